@@ -1,0 +1,38 @@
+// The stardust-riders executable: the platform's application with the game's types.
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "engine/app/application.h"
+#include "engine/app/options.h"
+#include "engine/app/platform_services.h"
+#include "game_types.h"
+
+namespace {
+// The content beside the executable when installed, else the source tree's.
+std::string DefaultContentDir(const char* argv0) {
+  std::error_code ec;
+  const auto exe = std::filesystem::canonical("/proc/self/exe", ec);
+  const auto beside = (ec ? std::filesystem::path(argv0) : exe).parent_path() / "content";
+  if (std::filesystem::exists(beside / "scenes" / "build.json")) return beside.string();
+  return SR_CONTENT_DIR;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  engine::Options options;
+  std::string error;
+  if (!engine::ParseOptions(argc, argv, options, error)) {
+    std::fprintf(stderr, "%s\n%s", error.c_str(), engine::Usage().c_str());
+    return 2;
+  }
+  if (options.help) {
+    std::printf("%s", engine::Usage().c_str());
+    return 0;
+  }
+  if (options.contentDir.empty()) options.contentDir = DefaultContentDir(argv[0]);
+  RegisterGameTypes();
+  engine::Application app(options);
+  engine::AddPlatformServices(app);
+  return app.Run();
+}

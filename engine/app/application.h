@@ -1,0 +1,65 @@
+#pragma once
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/app/options.h"
+#include "engine/app/script.h"
+
+namespace engine {
+
+class World;
+class ContentLibrary;
+class ContentSceneSource;
+class FrameSystem;
+
+// A platform service that the application starts before the first scene and stops
+// after the last frame (window and renderer, audio, input, physics ...).
+class Service {
+ public:
+  virtual ~Service() = default;
+  // False with a message when the service cannot start (the run then ends).
+  virtual bool Start(World& world, const Options& options, std::string& error) = 0;
+  virtual void Stop() {}
+  // The window's frame loop asks whether the user closed it.
+  virtual bool WantsQuit() const { return false; }
+};
+
+// Runs the game: options, log, content, services, first scene, then frames until quit
+// (headless runs step a fixed frame time; a scenario script drives them).
+class Application : public ScriptHost {
+ public:
+  explicit Application(Options options);
+  ~Application() override;
+
+  // Registered before start; started in the order added.
+  void AddService(std::unique_ptr<Service> service);
+  // Runs before the first scene loads, once the store and services exist.
+  void OnBeforeFirstScene(std::function<bool(std::string& error)> step);
+  // The process exit status: 0 done, 1 content error, 2 usage or script error.
+  int Run();
+
+  World& world() { return *world_; }
+  const Options& options() const { return options_; }
+
+  void RunFrames(long frames) override;
+  float frameTime() const override { return options_.dt; }
+  void Quit() override;
+
+ private:
+  int Start();
+  void Frame();
+  int RunScript();
+
+  Options options_;
+  std::unique_ptr<World> world_;
+  std::unique_ptr<ContentLibrary> library_;
+  std::unique_ptr<ContentSceneSource> source_;
+  std::vector<std::unique_ptr<Service>> services_;
+  std::vector<std::function<bool(std::string&)>> beforeFirstScene_;
+  bool quit_ = false;
+  std::chrono::steady_clock::time_point lastFrame_{};
+};
+
+}  // namespace engine

@@ -1,0 +1,85 @@
+#include "engine/app/dump.h"
+
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+
+#include "engine/base/time.h"
+#include "engine/reflect/codec.h"
+#include "engine/reflect/static_values.h"
+#include "engine/reflect/type_info.h"
+#include "engine/scene/world.h"
+
+namespace engine::StateDump {
+namespace {
+std::vector<std::pair<std::string, std::function<Json()>>>& Sections() {
+  static std::vector<std::pair<std::string, std::function<Json()>>> sections;
+  return sections;
+}
+
+Json CaptureComponent(const Component& c) {
+  const TypeInfo* type = Registry::Get().TypeOf(c);
+  Json out = {{"type", type ? type->name : "?"}, {"enabled", c.enabled()}};
+  Json fields = Json::object();
+  if (type)
+    for (const FieldInfo* f : type->AllFields())
+      if (f->name != "enabled") fields[f->name] = f->get(&c);
+  out["fields"] = fields;
+  return out;
+}
+
+Json CaptureObject(const SceneObject& o) {
+  const Transform& t = o.transform();
+  Json components = Json::array();
+  for (auto& c : o.components()) components.push_back(CaptureComponent(*c));
+  return {{"path", o.Path()},
+          {"activeSelf", o.activeSelf()},
+          {"activeInHierarchy", o.activeInHierarchy()},
+          {"tag", o.tag()},
+          {"position", codec::Write(t.position())},
+          {"rotation", codec::Write(t.rotation())},
+          {"scale", codec::Write(t.lossyScale())},
+          {"components", components}};
+}
+}  // namespace
+
+void AddSection(const std::string& name, std::function<Json()> capture) {
+  for (auto& [n, c] : Sections())
+    if (n == name) {
+      c = std::move(capture);
+      return;
+    }
+  Sections().emplace_back(name, std::move(capture));
+}
+
+Json Capture(World& world) {
+  Json scenes = Json::array();
+  for (auto& s : world.scenes())
+    if (s->buildIndex != kPersistentSceneIndex)
+      scenes.push_back({{"buildIndex", s->buildIndex}, {"name", s->name}});
+  Json statics = Json::object();
+  for (auto& [name, value] : StaticValues::ReadAll()) statics[name] = value;
+  Json objects = Json::array();
+  for (SceneObject* o : world.AllObjects()) objects.push_back(CaptureObject(*o));
+  Json dump = {{"frame", world.frame()},
+               {"time", Time::time()},
+               {"unscaledTime", Time::unscaledTime()},
+               {"timeScale", Time::timeScale()},
+               {"scenes", scenes},
+               {"statics", statics}};
+  for (auto& [name, capture] : Sections()) dump[name] = capture();
+  dump["objects"] = objects;
+  return dump;
+}
+
+bool Write(World& world, const std::string& file, std::string& error) {
+  std::ofstream out(file);
+  if (!out) {
+    error = "cannot write " + file;
+    return false;
+  }
+  out << Capture(world).dump(2) << "\n";
+  return static_cast<bool>(out);
+}
+
+}  // namespace engine::StateDump

@@ -1,0 +1,28 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// The command line of the game executable; it drives the platform only.
+struct Options {
+  bool headless = false;
+  int scene = 0;
+  std::string contentDir;
+  std::string dataDir;
+  std::vector<std::string> prefs;  // KEY=int:V, KEY=float:V, KEY=string:V
+  uint64_t seed = 1;
+  float dt = 1.0f / 60.0f;
+  std::string clock;
+  std::string utcOffset;
+  std::string script;
+  std::string log;
+  bool help = false;
+};
+
+// False with a message when an option is unknown or its value malformed.
+bool ParseOptions(int argc, const char* const* argv, Options& out, std::string& error);
+std::string Usage();
+
+}  // namespace engine

@@ -1,0 +1,126 @@
+#include "engine/content/builder.h"
+
+#include "engine/content/asset.h"
+
+#include "engine/content/content_error.h"
+#include "engine/content/content_library.h"
+#include "engine/content/template.h"
+#include "engine/reflect/type_info.h"
+#include "engine/scene/world.h"
+
+namespace engine {
+
+// References within one content file, by the paths the file declares.
+class Builder::FileLinks : public LinkContext {
+ public:
+  explicit FileLinks(std::string file) : file(std::move(file)) {}
+  SceneObject* FindObject(const std::string& path) override {
+    auto it = byPath.find(path);
+    return it == byPath.end() ? nullptr : it->second;
+  }
+  Object* LoadAsset(const std::string& path) override {
+    return ContentLibrary::Get().LoadAsset(path);
+  }
+  std::shared_ptr<const TemplateData> LoadTemplate(const std::string& path) override {
+    return ContentLibrary::Get().LoadTemplate(path);
+  }
+  std::string file;
+  std::map<std::string, SceneObject*> byPath;
+};
+
+Builder::Builder(World& world) : world_(world) {}
+Builder::~Builder() = default;
+
+Builder::FileLinks& Builder::NewLinks(const std::string& file) {
+  files_.push_back(std::make_unique<FileLinks>(file));
+  return *files_.back();
+}
+
+SceneObject* Builder::Add(const ObjectData& data, const std::string& file, Transform* parent,
+                          Scene* scene) {
+  // Roots added from one file share its paths, so they can refer to each other.
+  FileLinks*& links = fileLinks_[file];
+  if (!links) links = &NewLinks(file);
+  SceneObject* root = Create(data, parent, scene, {{links, data.path}});
+  roots_.emplace_back(root, data.active);
+  return root;
+}
+
+// `scopes` holds this object's path in each file it belongs to: its own file, and
+// every file that instantiates a template around it.
+SceneObject* Builder::Create(const ObjectData& data, Transform* parent, Scene* scene,
+                             std::vector<Scope> scopes) {
+  SceneObject* object = world_.CreateObject(data.name, parent, scene);
+  object->SetActive(false);
+  object->SetTag(data.tag);
+  Transform& t = object->transform();
+  t.SetLocalPosition(data.position);
+  t.SetLocalRotation(data.rotation);
+  t.SetLocalScale(data.scale);
+  const ObjectData* body = &data;
+  if (data.instanceOf) {
+    body = &data.instanceOf->root;
+    scopes.push_back({&NewLinks(data.instanceOf->file), body->path});
+  }
+  for (const Scope& s : scopes) s.links->byPath[s.path] = object;
+  for (const ComponentData& c : body->components) {
+    std::unique_ptr<Component> component = c.type->createComponent();
+    component->SetEnabled(c.enabled);
+    Component* attached = object->Attach(std::move(component));
+    pending_.push_back({attached, &c, scopes.back().links, body->path});
+  }
+  for (const ObjectData& child : body->children) {
+    std::vector<Scope> childScopes = scopes;
+    for (Scope& s : childScopes) s.path += "/" + child.name;
+    SceneObject* built = Create(child, &t, nullptr, std::move(childScopes));
+    built->SetActive(child.active);
+  }
+  return object;
+}
+
+void Builder::Link() {
+  for (const Pending& p : pending_) {
+    for (auto& [field, value] : p.data->fields.items()) {
+      const FieldInfo* info = p.data->type->FindField(field);
+      try {
+        info->set(p.component, value, *p.links);
+      } catch (const FieldError& e) {
+        throw ContentError(p.links->file, p.objectPath, p.data->type->name + "." + field, e.what());
+      }
+    }
+  }
+  pending_.clear();
+}
+
+void Builder::Activate() {
+  for (auto& [root, active] : roots_) root->SetActive(active);
+  roots_.clear();
+}
+
+namespace {
+SceneObject* Build(const Template& source, Transform* parent) {
+  if (!source) throw MissingReference("template");
+  const TemplateData& data = *source.data();
+  Builder builder(World::current());
+  SceneObject* root = builder.Add(data.root, data.file, parent, nullptr);
+  builder.Link();
+  return root;
+}
+
+}  // namespace
+
+SceneObject* Instantiate(const Template& source, Transform* parent) {
+  SceneObject* root = Build(source, parent);
+  root->SetActive(source.data()->root.active);
+  return root;
+}
+
+SceneObject* Instantiate(const Template& source, const Vec3& position, const Quat& rotation,
+                         Transform* parent) {
+  SceneObject* root = Build(source, parent);
+  root->transform().SetPositionAndRotation(position, rotation);
+  root->SetActive(source.data()->root.active);
+  return root;
+}
+
+}  // namespace engine

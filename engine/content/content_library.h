@@ -1,0 +1,57 @@
+#pragma once
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "engine/reflect/json.h"
+
+namespace engine {
+
+class Asset;
+struct TemplateData;
+struct ObjectData;
+
+// The content root: the scene list, and the templates, configuration assets and
+// decoded resources read from it, each once. Safe to use from the loading thread.
+class ContentLibrary {
+ public:
+  explicit ContentLibrary(std::filesystem::path root);
+  ~ContentLibrary();
+
+  // The live library, for templates and assets referenced at run time.
+  static ContentLibrary& Get();
+  static bool exists();
+
+  const std::filesystem::path& root() const { return root_; }
+  // Scene files by build index, from "scenes/build.json".
+  const std::vector<std::string>& sceneFiles();
+
+  // Parses a content file; a missing file or bad JSON is a ContentError.
+  Json ReadJson(const std::string& contentPath) const;
+  std::shared_ptr<const TemplateData> LoadTemplate(const std::string& contentPath);
+  Asset* LoadAsset(const std::string& contentPath);
+  // Reads every template, asset and resource that `value` names, recursively.
+  void Preload(const Json& value);
+
+  // Resource decoders by file extension (".png", ".ogg"): run when a content file
+  // naming such a resource is loaded, so decoding happens off the main thread.
+  using Decoder = std::function<std::shared_ptr<void>(const std::filesystem::path& file)>;
+  static void RegisterDecoder(const std::string& extension, Decoder decoder);
+  std::shared_ptr<void> Resource(const std::string& contentPath);
+
+ private:
+  void PreloadPath(const std::string& contentPath);
+
+  std::filesystem::path root_;
+  std::recursive_mutex mutex_;
+  std::vector<std::string> sceneFiles_;
+  std::map<std::string, std::shared_ptr<const TemplateData>> templates_;
+  std::map<std::string, std::unique_ptr<Asset>> assets_;
+  std::map<std::string, std::shared_ptr<void>> resources_;
+};
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+#include "engine/content/content_scene_source.h"
+
+#include <filesystem>
+
+#include "engine/content/builder.h"
+#include "engine/content/content_error.h"
+#include "engine/content/content_library.h"
+#include "engine/content/object_data.h"
+#include "engine/content/parse.h"
+#include "engine/scene/world.h"
+
+namespace engine {
+
+int ContentSceneSource::SceneCount() const {
+  return static_cast<int>(library_.sceneFiles().size());
+}
+
+std::string ContentSceneSource::SceneName(int buildIndex) const {
+  return std::filesystem::path(library_.sceneFiles().at(buildIndex)).stem().string();
+}
+
+std::unique_ptr<PreparedScene> ContentSceneSource::Prepare(
+    int buildIndex, const std::function<void(float)>& progress) {
+  const auto& files = library_.sceneFiles();
+  if (buildIndex < 0 || buildIndex >= static_cast<int>(files.size()))
+    throw ContentError("scenes/build.json", "", "scenes",
+                       "no scene with build index " + std::to_string(buildIndex));
+  auto scene = std::make_unique<SceneData>();
+  scene->file = files[buildIndex];
+  const Json j = library_.ReadJson(scene->file);
+  progress(0.1f);
+  if (!j.is_object() || !j.contains("objects") || !j["objects"].is_array())
+    throw ContentError(scene->file, "", "objects", "a scene needs an \"objects\" list");
+  for (auto& [key, _] : j.items())
+    if (key != "objects") throw ContentError(scene->file, "", key, "unknown scene key");
+  const size_t count = j["objects"].size();
+  for (size_t i = 0; i < count; ++i) {
+    const Json& object = j["objects"][i];
+    ParseObject(object, scene->file, "", library_, scene->roots.emplace_back());
+    library_.Preload(object);  // templates, assets and resources its fields name
+    progress(0.1f + 0.9f * static_cast<float>(i + 1) / static_cast<float>(count));
+  }
+  progress(1.0f);
+  return scene;
+}
+
+void ContentSceneSource::Build(PreparedScene& prepared, Scene& scene) {
+  auto& data = static_cast<SceneData&>(prepared);
+  Builder builder(World::current());
+  for (const ObjectData& root : data.roots) builder.Add(root, data.file, nullptr, &scene);
+  builder.Link();
+  builder.Activate();
+}
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+#pragma once
+#include <string>
+
+#include "engine/base/math.h"
+
+namespace engine {
+
+// Keys and named axes as the game reads them. The window feeds keys from the keyboard,
+// the on-screen joystick and the scenario command `stick` feed the movement stick;
+// "Horizontal" and "Vertical" combine the stick with the arrow and WASD keys.
+namespace Input {
+// Key names are lower case: "a", "space", "left", "escape" ...
+void SetKey(const std::string& name, bool down);
+bool GetKey(const std::string& name);
+// Pressed or released since the previous frame.
+bool GetKeyDown(const std::string& name);
+bool GetKeyUp(const std::string& name);
+
+// The movement stick, each axis -1..1, held until changed.
+void SetStick(const Vec2& stick);
+Vec2 Stick();
+// "Horizontal" or "Vertical", -1..1; 0 for an unknown axis.
+float GetAxis(const std::string& axis);
+
+// Frame loop: forgets last frame's presses and releases.
+void BeginFrame();
+void Reset();
+}  // namespace Input
+
+}  // namespace engine

@@ -1,0 +1,32 @@
+#pragma once
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <typeindex>
+
+namespace engine {
+
+class Object;
+class SceneObject;
+struct TemplateData;
+
+// A value that does not fit its field; the loader adds the file, object and field.
+class FieldError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// What field values need while they are read: references are paths within the file
+// being loaded (or within the live scenes, for scenario commands), assets and
+// templates are content paths.
+class LinkContext {
+ public:
+  virtual ~LinkContext() = default;
+  // The object at `path`, or null when nothing is there.
+  virtual SceneObject* FindObject(const std::string& path) = 0;
+  // The configuration asset at content path `path`; throws FieldError if it cannot be.
+  virtual Object* LoadAsset(const std::string& path) = 0;
+  virtual std::shared_ptr<const TemplateData> LoadTemplate(const std::string& path) = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,129 @@
+#pragma once
+// Registers a type's fields and operations; used from each folder's registration file.
+#include <memory>
+#include <set>
+#include <string>
+#include <type_traits>
+
+#include "engine/reflect/codec.h"
+#include "engine/reflect/type_info.h"
+
+namespace engine {
+
+// A string that lives as long as the program, for Ref labels.
+const char* Intern(const std::string& text);
+
+template <class T>
+class TypeBuilder {
+ public:
+  explicit TypeBuilder(const std::string& name) : info_(Registry::Get().Add(name, typeid(T))) {
+    if constexpr (std::is_base_of_v<Component, T> && !std::is_same_v<Component, T>)
+      if (!info_.base) info_.base = Registry::Get().Find(typeid(Component));
+    if constexpr (std::is_base_of_v<Component, T> && !std::is_abstract_v<T> &&
+                  std::is_default_constructible_v<T>)
+      info_.createComponent = [] { return std::make_unique<T>(); };
+    if constexpr (std::is_base_of_v<Asset, T> && !std::is_abstract_v<T> &&
+                  std::is_default_constructible_v<T>)
+      info_.createAsset = [] { return std::make_unique<T>(); };
+  }
+
+  template <class B>
+  TypeBuilder& Base() {
+    static_assert(std::is_base_of_v<B, T>);
+    info_.base = Registry::Get().Find(typeid(B));
+    return *this;
+  }
+
+  template <class M, class C>
+  TypeBuilder& Field(const std::string& name, M C::*member) {
+    static_assert(std::is_base_of_v<C, T>);
+    const char* label = Intern(name);
+    FieldInfo f;
+    f.name = name;
+    f.typeName = codec::TypeName<M>();
+    f.set = [member, label](void* instance, const Json& value, LinkContext& links) {
+      M& slot = static_cast<T*>(instance)->*member;
+      codec::Read(value, slot, links);
+      if constexpr (codec::IsRef<M>::value) slot.SetLabel(label);
+    };
+    f.get = [member](const void* instance) {
+      return codec::Write(static_cast<const T*>(instance)->*member);
+    };
+    if constexpr (codec::IsRef<M>::value) {
+      f.follow = [member](void* instance) {
+        Object* target = (static_cast<T*>(instance)->*member).get();
+        return FieldTarget{target, target ? Registry::Get().TypeOf(*target) : nullptr};
+      };
+    } else if constexpr (codec::IsPlainStruct<M>) {
+      f.follow = [member](void* instance) {
+        return FieldTarget{&(static_cast<T*>(instance)->*member), Registry::Get().Find(typeid(M))};
+      };
+    }
+    info_.fields.push_back(std::move(f));
+    return *this;
+  }
+
+  // A value read and written through accessors (a flag with side effects, say).
+  template <class V, class C>
+  TypeBuilder& Property(const std::string& name, V (C::*getter)() const, void (C::*setter)(V)) {
+    FieldInfo f;
+    f.name = name;
+    f.typeName = codec::TypeName<std::decay_t<V>>();
+    f.set = [setter](void* instance, const Json& value, LinkContext& links) {
+      std::decay_t<V> v{};
+      codec::Read(value, v, links);
+      (static_cast<T*>(instance)->*setter)(v);
+    };
+    f.get = [getter](const void* instance) {
+      return codec::Write((static_cast<const T*>(instance)->*getter)());
+    };
+    info_.fields.push_back(std::move(f));
+    return *this;
+  }
+
+  template <class R, class C>
+  TypeBuilder& Op(const std::string& name, R (C::*method)()) {
+    OperationInfo op;
+    op.name = name;
+    op.call = [method](void* instance, const Json*, LinkContext*) {
+      (void)(static_cast<T*>(instance)->*method)();
+    };
+    info_.operations.push_back(std::move(op));
+    return *this;
+  }
+
+  template <class R, class C, class A>
+  TypeBuilder& Op(const std::string& name, R (C::*method)(A)) {
+    using Arg = std::decay_t<A>;
+    OperationInfo op;
+    op.name = name;
+    op.arity = 1;
+    op.argType = codec::TypeName<Arg>();
+    op.call = [method](void* instance, const Json* arg, LinkContext* links) {
+      Arg value{};
+      if (!links) throw FieldError("no context to read the argument");
+      codec::Read(*arg, value, *links);
+      (void)(static_cast<T*>(instance)->*method)(value);
+    };
+    op.check = [](const Json& arg, LinkContext& links) {
+      Arg value{};
+      codec::Read(arg, value, links);
+    };
+    info_.operations.push_back(std::move(op));
+    return *this;
+  }
+
+  TypeInfo& info() { return info_; }
+
+ private:
+  TypeInfo& info_;
+};
+
+template <class E>
+void RegisterEnum(const std::string& name, std::vector<std::pair<std::string, E>> values) {
+  EnumInfo& info = Registry::Get().AddEnum(name, typeid(E));
+  info.values.clear();
+  for (auto& [n, v] : values) info.values.emplace_back(n, static_cast<int>(v));
+}
+
+}  // namespace engine

@@ -1,0 +1,325 @@
+#include "engine/scene/world.h"
+
+#include <algorithm>
+
+#include "engine/base/log.h"
+#include "engine/base/time.h"
+#include "engine/input/input.h"
+#include "engine/routine/invoke.h"
+#include "engine/routine/scheduler.h"
+#include "engine/scene/frame_system.h"
+#include "engine/scene/guard.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/tween/tween_manager.h"
+
+namespace engine {
+namespace {
+World* liveWorld = nullptr;
+constexpr double kTimeEpsilon = 1e-6;
+}  // namespace
+
+World::World()
+    : routines_(std::make_unique<RoutineScheduler>()),
+      invokes_(std::make_unique<InvokeScheduler>()),
+      tweens_(std::make_unique<TweenManager>()),
+      sceneManager_(std::make_unique<SceneManager>(*this)) {
+  liveWorld = this;
+  Time::Reset();
+  Input::Reset();
+  AddScene(kPersistentSceneIndex, "DontDestroyOnLoad");
+}
+
+World::~World() {
+  sceneManager_->CancelBackgroundWork();
+  while (scenes_.size() > 0) RemoveScene(scenes_.back().get());
+  tweens_->KillAll();
+  if (liveWorld == this) liveWorld = nullptr;
+}
+
+World& World::current() {
+  return *liveWorld;
+}
+bool World::exists() {
+  return liveWorld != nullptr;
+}
+
+Scene& World::AddScene(int buildIndex, std::string name) {
+  auto scene = std::make_unique<Scene>();
+  scene->buildIndex = buildIndex;
+  scene->name = std::move(name);
+  scene->isLoaded = true;
+  scenes_.push_back(std::move(scene));
+  if (buildIndex != kPersistentSceneIndex && !activeScene_) activeScene_ = scenes_.back().get();
+  return *scenes_.back();
+}
+
+void World::RemoveScene(Scene* scene) {
+  while (!scene->roots.empty()) DestroyNow(scene->roots.back());
+  scene->isLoaded = false;
+  auto it = std::find_if(scenes_.begin(), scenes_.end(), [&](auto& s) { return s.get() == scene; });
+  std::unique_ptr<Scene> gone = std::move(*it);
+  scenes_.erase(it);
+  if (activeScene_ == scene) activeScene_ = scenes_.size() > 1 ? scenes_.back().get() : nullptr;
+}
+
+SceneObject* World::CreateObject(std::string name, Transform* parent, Scene* scene) {
+  if (!scene) scene = parent ? parent->gameObject().scene() : activeScene_;
+  if (!scene) scene = &AddScene(0, "Untitled");
+  auto object = std::make_unique<SceneObject>(*this, scene, std::move(name));
+  SceneObject* raw = object.get();
+  raw->worldIndex_ = objects_.size();
+  objects_.push_back(std::move(object));
+  if (parent) {
+    raw->transform_.parent_ = parent;
+    parent->children_.push_back(&raw->transform_);
+  } else {
+    scene->roots.push_back(raw);
+  }
+  raw->RefreshActive();
+  return raw;
+}
+
+void World::AddRoot(SceneObject* object) {
+  Scene* scene = object->scene_ ? object->scene_ : activeScene_;
+  object->scene_ = scene;
+  if (scene) scene->roots.push_back(object);
+}
+
+void World::ForgetRoot(SceneObject* object) {
+  if (!object->scene_) return;
+  auto& roots = object->scene_->roots;
+  roots.erase(std::remove(roots.begin(), roots.end(), object), roots.end());
+}
+
+void World::DontDestroyOnLoad(SceneObject* object) {
+  SceneObject* root = &object->transform().root()->gameObject();
+  ForgetRoot(root);
+  root->scene_ = persistentScene();
+  persistentScene()->roots.push_back(root);
+  root->RefreshActive();
+}
+
+void World::RegisterComponent(Component* component) {
+  component->worldIndex_ = components_.size();
+  components_.push_back(component);
+}
+
+void World::OnActivated(Component* c) {
+  if (c->destroying_) return;
+  if (!c->awoken_) {
+    c->awoken_ = true;
+    Guarded(c, "Awake", [&] { c->Awake(); });
+  }
+  if (!c->enabled_ || c->live_ || !c->gameObject().activeInHierarchy()) return;
+  c->live_ = true;
+  Guarded(c, "OnEnable", [&] { c->OnEnable(); });
+  if (!c->started_ && !c->startQueued_) {
+    c->startQueued_ = true;
+    pendingStart_.emplace_back(c);
+  }
+}
+
+void World::OnDeactivated(Component* c, bool objectDeactivated) {
+  if (objectDeactivated) routines_->StopOwnedBy(c);
+  if (!c->live_) return;
+  c->live_ = false;
+  Guarded(c, "OnDisable", [&] { c->OnDisable(); });
+}
+
+void World::Destroy(SceneObject* object, float delay) {
+  if (!object || object->destroyQueued_) return;
+  if (delay <= 0) object->destroyQueued_ = true;
+  pendingDestroy_.push_back({Ref<Object>(object), Time::time() + std::max(delay, 0.0f)});
+}
+
+void World::Destroy(Component* component, float delay) {
+  if (!component) return;
+  pendingDestroy_.push_back({Ref<Object>(component), Time::time() + std::max(delay, 0.0f)});
+}
+
+void World::DestroyNow(SceneObject* object) {
+  if (!object || object->destroyed_) return;
+  object->SetActive(false);  // OnDisable down the tree, routines end
+  DestroyObjectTree(object);
+  SceneObject* rootOfGone = object;
+  if (rootOfGone->transform_.parent_)
+    rootOfGone->transform_.Detach();
+  else
+    ForgetRoot(rootOfGone);
+  Release(rootOfGone);
+}
+
+void World::DestroyObjectTree(SceneObject* object) {
+  object->destroyed_ = true;
+  for (auto& c : object->components_) {
+    c->destroying_ = true;
+    if (c->awoken_) Guarded(c.get(), "OnDestroy", [&] { c->OnDestroy(); });
+    routines_->StopOwnedBy(c.get());
+    invokes_->CancelAll(c.get());
+  }
+  for (size_t i = 0; i < object->transform_.children_.size(); ++i)
+    DestroyObjectTree(&object->transform_.children_[i]->gameObject());
+}
+
+// Frees a destroyed tree, children first; Refs read empty from here on.
+void World::Release(SceneObject* object) {
+  for (Transform* child : object->transform_.children_) Release(&child->gameObject());
+  object->transform_.children_.clear();
+  for (auto& c : object->components_) Unlist(c.get());
+  const size_t index = object->worldIndex_;
+  objects_[index].reset();
+  componentsDirty_ = true;
+}
+
+void World::DestroyNow(Component* c) {
+  if (!c || c->destroying_) return;
+  OnDeactivated(c, false);
+  c->destroying_ = true;
+  if (c->awoken_) Guarded(c, "OnDestroy", [&] { c->OnDestroy(); });
+  routines_->StopOwnedBy(c);
+  invokes_->CancelAll(c);
+  Unlist(c);
+  auto& list = c->object_->components_;
+  list.erase(std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == c; }));
+}
+
+void World::Unlist(Component* c) {
+  components_[c->worldIndex_] = nullptr;
+  componentsDirty_ = true;
+}
+
+std::vector<Component*> World::AllComponents() const {
+  std::vector<Component*> live;
+  for (Component* c : components_)
+    if (c) live.push_back(c);
+  return live;
+}
+
+std::vector<SceneObject*> World::AllObjects() const {
+  std::vector<SceneObject*> all;
+  auto visit = [&](auto& self, SceneObject* o) -> void {
+    all.push_back(o);
+    for (Transform* child : o->transform().children()) self(self, &child->gameObject());
+  };
+  for (auto& scene : scenes_)
+    for (SceneObject* root : scene->roots) visit(visit, root);
+  return all;
+}
+
+void World::AddSystem(FrameSystem* system) {
+  systems_.push_back(system);
+}
+
+void World::RemoveSystem(FrameSystem* system) {
+  systems_.erase(std::remove(systems_.begin(), systems_.end(), system), systems_.end());
+}
+
+// The frame order:
+//  1. poll input; UI pointer events are dispatched
+//  2. Start of components that became active since the last frame, in creation order
+//  3. fixed steps of 0.02 s game time: FixedUpdate, physics step and trigger callbacks
+//  4. Update
+//  5. timed routines whose wait is over resume; due delayed and repeating calls run
+//  6. tweens advance; their callbacks run
+//  7. LateUpdate
+//  8. render
+//  9. end of frame: deferred destroys; a requested scene load replaces the scene
+void World::Step(float frameSeconds) {
+  ++frame_;
+  Time::BeginFrame(frame_, frameSeconds);
+  Log::SetClock(frame_, Time::time());
+  Input::BeginFrame();
+  for (FrameSystem* s : systems_) s->PollInput();
+  RunStarts();
+  RunFixedSteps();
+  const size_t n = components_.size();
+  for (size_t i = 0; i < n; ++i)
+    if (Component* c = components_[i]; c && c->live_ && c->started_)
+      Guarded(c, "Update", [&] { c->Update(); });
+  routines_->Step();
+  invokes_->Step();
+  tweens_->Step();
+  for (size_t i = 0; i < n; ++i)
+    if (Component* c = components_[i]; c && c->live_ && c->started_)
+      Guarded(c, "LateUpdate", [&] { c->LateUpdate(); });
+  for (FrameSystem* s : systems_) s->AfterLateUpdate();
+  for (FrameSystem* s : systems_) s->Render();
+  EndFrame();
+}
+
+void World::RunStarts() {
+  if (pendingStart_.empty()) return;
+  std::vector<Ref<Component>> batch;
+  batch.swap(pendingStart_);
+  std::sort(batch.begin(), batch.end(), [](const Ref<Component>& a, const Ref<Component>& b) {
+    const size_t ia = a ? a.get()->worldIndex_ : 0, ib = b ? b.get()->worldIndex_ : 0;
+    return ia < ib;
+  });
+  for (auto& ref : batch) {
+    Component* c = ref.get();
+    if (!c) continue;
+    c->startQueued_ = false;
+    if (c->started_ || !c->live_) continue;  // queued again when it next becomes active
+    c->started_ = true;
+    Guarded(c, "Start", [&] { c->Start(); });
+  }
+}
+
+void World::RunFixedSteps() {
+  fixedAccumulator_ += Time::deltaTime();
+  while (fixedAccumulator_ + kTimeEpsilon >= Time::kFixedDeltaTime) {
+    fixedAccumulator_ -= Time::kFixedDeltaTime;
+    const size_t n = components_.size();
+    for (size_t i = 0; i < n; ++i)
+      if (Component* c = components_[i]; c && c->live_ && c->started_)
+        Guarded(c, "FixedUpdate", [&] { c->FixedUpdate(); });
+    for (FrameSystem* s : systems_) s->FixedStep(Time::kFixedDeltaTime);
+  }
+}
+
+void World::EndFrame() {
+  const double now = Time::time();
+  std::vector<PendingDestroy> due;
+  auto split =
+      std::stable_partition(pendingDestroy_.begin(), pendingDestroy_.end(),
+                            [&](const PendingDestroy& p) { return p.due > now + kTimeEpsilon; });
+  due.assign(std::make_move_iterator(split), std::make_move_iterator(pendingDestroy_.end()));
+  pendingDestroy_.erase(split, pendingDestroy_.end());
+  for (auto& p : due) {
+    Object* target = p.target.get();
+    if (auto* o = dynamic_cast<SceneObject*>(target))
+      DestroyNow(o);
+    else if (auto* c = dynamic_cast<Component*>(target))
+      DestroyNow(c);
+  }
+  sceneManager_->ApplyPending();
+  for (FrameSystem* s : systems_) s->EndFrame();
+  Compact();
+}
+
+void World::Compact() {
+  if (!componentsDirty_) return;
+  componentsDirty_ = false;
+  size_t out = 0;
+  for (Component* c : components_)
+    if (c) {
+      c->worldIndex_ = out;
+      components_[out++] = c;
+    }
+  components_.resize(out);
+  out = 0;
+  for (auto& o : objects_)
+    if (o) {
+      o->worldIndex_ = out;
+      objects_[out++] = std::move(o);
+    }
+  objects_.resize(out);
+}
+
+void World::Quit() {
+  for (Component* c : AllComponents())
+    if (c->awoken_) Guarded(c, "OnApplicationQuit", [&] { c->OnApplicationQuit(); });
+  quitRequested_ = true;
+}
+
+}  // namespace engine

@@ -1,0 +1,3 @@
+#pragma once
+// The main menu's and the event relays' component types, for content.
+void RegisterFrontendTypes();

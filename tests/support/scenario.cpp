@@ -1,0 +1,77 @@
+#include "scenario.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace test {
+namespace fs = std::filesystem;
+
+namespace {
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+std::string Quote(const std::string& arg) {
+  std::string q = "'";
+  for (char c : arg) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return q + "'";
+}
+}  // namespace
+
+nlohmann::json ScenarioRun::Dump(const std::string& file) const {
+  const std::string text = ReadFile(fs::path(workDir) / file);
+  if (text.empty()) return nullptr;
+  return nlohmann::json::parse(text);
+}
+
+std::string ScenarioRun::Log() const {
+  return ReadFile(fs::path(workDir) / "log.txt");
+}
+
+ScenarioRun RunScenario(const std::string& script, const std::vector<std::string>& extraArgs) {
+  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+  ScenarioRun run;
+  run.workDir = (fs::temp_directory_path() / ("sr-scenario-" + std::to_string(::getpid()) + "-" +
+                                              info->test_suite_name() + "-" + info->name()))
+                    .string();
+  fs::remove_all(run.workDir);
+  fs::create_directories(run.workDir);
+  std::string scriptPath = script;
+  if (script.find('\n') != std::string::npos) {
+    scriptPath = run.workDir + "/script.txt";
+    std::ofstream(scriptPath) << script;
+  } else {
+    scriptPath = std::string(SR_SCENARIO_DIR) + "/" + script;
+  }
+  std::string command = "cd " + Quote(run.workDir) + " && " + Quote(SR_GAME_EXE) +
+                        " --headless --data-dir data --log log.txt --script " + Quote(scriptPath);
+  for (auto& a : extraArgs) command += " " + Quote(a);
+  command += " 2> stderr.txt";
+  const int raw = std::system(command.c_str());
+  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  run.output = ReadFile(fs::path(run.workDir) / "stderr.txt") + run.Log();
+  return run;
+}
+
+nlohmann::json ObjectAt(const nlohmann::json& dump, const std::string& path) {
+  for (const auto& o : dump["objects"])
+    if (o["path"] == path) return o;
+  return nullptr;
+}
+
+nlohmann::json FieldOf(const nlohmann::json& object, const std::string& type,
+                       const std::string& field) {
+  for (const auto& c : object["components"])
+    if (c["type"] == type) return c["fields"][field];
+  return nullptr;
+}
+
+}  // namespace test

@@ -1,0 +1,26 @@
+#pragma once
+// Runs the real game executable headless on the real content with a scenario script.
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+namespace test {
+
+struct ScenarioRun {
+  int status = -1;
+  std::string workDir;
+  std::string output;  // standard error and the log
+  nlohmann::json Dump(const std::string& file) const;
+  std::string Log() const;
+};
+
+// `script` is a file under tests/scenarios or inline text (when it holds a newline).
+ScenarioRun RunScenario(const std::string& script, const std::vector<std::string>& extraArgs = {});
+
+// The dumped object at `path`, or null JSON.
+nlohmann::json ObjectAt(const nlohmann::json& dump, const std::string& path);
+// A registered field of the first component of `type` on the dumped object.
+nlohmann::json FieldOf(const nlohmann::json& object, const std::string& type,
+                       const std::string& field);
+
+}  // namespace test

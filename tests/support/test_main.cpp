@@ -1,0 +1,30 @@
+#include <gtest/gtest.h>
+
+#include "engine/content/register_core_types.h"
+#include "engine/reflect/type_builder.h"
+#include "engine/tween/register_tween_types.h"
+#include "recorder.h"
+
+namespace test {
+std::vector<std::string>& Recorder::Journal() {
+  static std::vector<std::string> journal;
+  return journal;
+}
+}  // namespace test
+
+int main(int argc, char** argv) {
+  engine::RegisterCoreTypes();
+  engine::RegisterTweenTypes();
+  engine::TypeBuilder<test::Recorder>("Recorder")
+      .Field("recordFrames", &test::Recorder::recordFrames)
+      .Field("number", &test::Recorder::number)
+      .Field("speed", &test::Recorder::speed)
+      .Field("label", &test::Recorder::label)
+      .Field("buddy", &test::Recorder::buddy)
+      .Field("peer", &test::Recorder::peer)
+      .Op("Ping", &test::Recorder::Ping)
+      .Op("Say", &test::Recorder::Say)
+      .Op("Count", &test::Recorder::Count);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
