@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <new>
 
+#include "engine/base/time.h"
 #include "engine/routine/routine.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween.h"
@@ -15,6 +16,9 @@ namespace {
 std::atomic<long> allocations{0};
 }  // namespace
 
+// Counting every allocation means replacing the global operators; they pair malloc
+// with free, which the compiler cannot see through.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t size) {
   allocations.fetch_add(1, std::memory_order_relaxed);
   if (void* p = std::malloc(size ? size : 1)) return p;

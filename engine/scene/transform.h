@@ -61,6 +61,7 @@ class Transform {
 
  private:
   friend class SceneObject;
+  friend class World;
   void Detach();
 
   SceneObject* owner_;

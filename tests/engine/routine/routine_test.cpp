@@ -154,9 +154,11 @@ TEST(InvokeTest, DelayedAndRepeatingCallsByName) {
   EXPECT_EQ(std::count(Recorder::Journal().begin(), Recorder::Journal().end(), "r.Ping"), 4);
   Time::SetTimeScale(1);
 
+  engine::Ref<Recorder> ref(r);
   world.Destroy(&r->gameObject());
-  world.Step(kFrame);
-  EXPECT_FALSE(r->alive());
+  for (int i = 0; i < 12; ++i) world.Step(kFrame);
+  EXPECT_FALSE(ref);
+  EXPECT_EQ(std::count(Recorder::Journal().begin(), Recorder::Journal().end(), "r.Ping"), 4);
 }
 
 TEST(InvokeTest, CancelAndUnknownNames) {
