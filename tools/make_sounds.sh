@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Makes the game's sounds with SoX (Debian package sox) into content/audio. The files
+# are committed; run this again only to change them.
+set -euo pipefail
+out="$(dirname "$0")/../content/audio"
+mkdir -p "$out"
+cd "$out"
+rate=(-r 22050 -c 1 -b 16)
+
+# A short soft click for every button.
+sox -n "${rate[@]}" Button.wav synth 0.06 sine 1200 fade q 0.002 0.06 0.04 vol 0.5
+# A rising major arpeggio for a won level.
+sox -n "${rate[@]}" GameComplete.wav synth 0.18 pluck C5 : synth 0.18 pluck E5 : synth 0.18 pluck G5 : synth 0.5 pluck C6 fade 0 0 0.3
+# Two falling notes for a lost level, and a low held one for the failed panel.
+sox -n "${rate[@]}" LevelFailed.wav synth 0.3 triangle G4 : synth 0.6 triangle D4 fade 0 0 0.4 vol 0.7
+sox -n "${rate[@]}" GameOver.wav synth 0.9 sawtooth A2 lowpass 900 fade 0.01 0.9 0.5 vol 0.6
+# Noise burst with a fast decay for a breaking rock.
+sox -n "${rate[@]}" RockBreak.wav synth 0.35 brownnoise lowpass 1500 fade 0 0.35 0.3 vol 0.9
+# A calm looping tune: a four-chord pad under a plucked melody, 8 s.
+sox -n "${rate[@]}" pad.wav synth 2 sine C4 sine E4 sine G4 : synth 2 sine A3 sine C4 sine E4 : \
+  synth 2 sine F3 sine A3 sine C4 : synth 2 sine G3 sine B3 sine D4 vol 0.25
+sox -n "${rate[@]}" melody.wav synth 1 pluck E5 : synth 1 pluck G5 : synth 1 pluck A5 : synth 1 pluck E5 : \
+  synth 1 pluck F5 : synth 1 pluck A5 : synth 1 pluck G5 : synth 1 pluck D5 vol 0.35
+sox -m pad.wav melody.wav -C 3 Music.ogg
+rm pad.wav melody.wav
