@@ -6,6 +6,7 @@
 #include "engine/app/application.h"
 #include "engine/app/options.h"
 #include "engine/app/platform_services.h"
+#include "engine/platform/pref_service.h"
 #include "game_types.h"
 
 namespace {
@@ -20,6 +21,7 @@ std::string DefaultContentDir(const char* argv0) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc > 1 && std::string(argv[1]) == "prefs") return engine::RunPrefsCommand(argc, argv);
   engine::Options options;
   std::string error;
   if (!engine::ParseOptions(argc, argv, options, error)) {

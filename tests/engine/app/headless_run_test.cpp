@@ -50,4 +50,19 @@ TEST(HeadlessRun, BrokenContentExitsWithTheFileObjectAndField) {
       << run.output;
 }
 
+TEST(HeadlessRun, PrefOptionsReachTheStoreAndItsDump) {
+  auto run = RunScenario("dump d.json\nquit\n",
+                         {"--pref", "TotalCompletedLevels=int:2", "--pref", "Music=string:Off",
+                          "--pref", "totalCash=float:133.33333"});
+  ASSERT_EQ(run.status, 0) << run.output;
+  auto store = run.Dump("d.json")["store"];
+  EXPECT_EQ(store["TotalCompletedLevels"]["type"], "int");
+  EXPECT_EQ(store["TotalCompletedLevels"]["value"], 2);
+  EXPECT_EQ(store["Music"]["value"], "Off");
+  EXPECT_FLOAT_EQ(store["totalCash"]["value"].get<float>(), 133.33333f);
+
+  auto bad = RunScenario("quit\n", {"--pref", "x=int:lots"});
+  EXPECT_EQ(bad.status, 2);
+  EXPECT_NE(bad.output.find("not an int: lots"), std::string::npos);
+}
 }  // namespace
