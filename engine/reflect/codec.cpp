@@ -48,8 +48,13 @@ Json WriteFloats(const float* values, int count) {
 
 int ReadEnum(const Json& j, std::type_index type) {
   const EnumInfo* info = Registry::Get().FindEnum(type);
-  if (j.is_number_integer()) return j.get<int>();
-  if (!j.is_string() || !info) Mismatch("an enumeration name", j);
+  if (!info) throw FieldError(std::string("unregistered enumeration ") + type.name());
+  if (j.is_number_integer()) {
+    for (auto& [n, v] : info->values)
+      if (v == j.get<int>()) return v;
+    throw FieldError("no " + info->name + " has the value " + j.dump());
+  }
+  if (!j.is_string()) Mismatch("an enumeration name", j);
   const std::string name = j.get<std::string>();
   for (auto& [n, v] : info->values)
     if (n == name) return v;
