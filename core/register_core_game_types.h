@@ -1,0 +1,3 @@
+#pragma once
+// The player data and feedback types: the sound table, the audio manager, TimeToLive.
+void RegisterCoreGameTypes();

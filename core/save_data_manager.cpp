@@ -1,0 +1,91 @@
+#include "core/save_data_manager.h"
+
+#include <nlohmann/json.hpp>
+
+#include "core/global_audio_player.h"
+#include "engine/platform/pref_store.h"
+#include "engine/reflect/static_values.h"
+
+namespace {
+engine::PrefStore& Store() {
+  return engine::PrefStore::Get();
+}
+
+bool Setting(const char* key) {
+  return Store().GetString(key, "On") == "On";
+}
+void StoreSetting(const char* key, bool on) {
+  Store().SetString(key, on ? "On" : "Off");
+}
+}  // namespace
+
+bool SaveDataManager::music() {
+  return Setting("Music");
+}
+void SaveDataManager::set_music(bool on) {
+  StoreSetting("Music", on);
+  GlobalAudioPlayer::MusicOnOff();
+}
+bool SaveDataManager::sound() {
+  return Setting("Sound");
+}
+void SaveDataManager::set_sound(bool on) {
+  StoreSetting("Sound", on);
+}
+bool SaveDataManager::vibration() {
+  return Setting("vibration");
+}
+void SaveDataManager::set_vibration(bool on) {
+  StoreSetting("vibration", on);
+}
+
+float SaveDataManager::totalCash() {
+  return Store().GetFloat("totalCash", 100.0f);
+}
+void SaveDataManager::set_totalCash(float cash) {
+  Store().SetFloat("totalCash", cash);
+}
+int SaveDataManager::TotalCompletedLevels() {
+  return Store().GetInt("TotalCompletedLevels", 0);
+}
+void SaveDataManager::set_TotalCompletedLevels(int level) {
+  Store().SetInt("TotalCompletedLevels", level);
+}
+int SaveDataManager::IsTutorialCompleted() {
+  return Store().GetInt("TutorialCompleted", 0);
+}
+void SaveDataManager::set_IsTutorialCompleted(int completed) {
+  Store().SetInt("TutorialCompleted", completed);
+}
+
+std::string SaveDataManager::PurchaseKey(int ID) {
+  return "IsCharacterBought" + std::to_string(ID);
+}
+
+bool SaveDataManager::IsCharacterBought() {
+  return Store().GetString(PurchaseKey(CharacterID), "false") == "true";
+}
+void SaveDataManager::set_IsCharacterBought(bool bought) {
+  Store().SetString(PurchaseKey(CharacterID), bought ? "true" : "false");
+}
+
+bool SaveDataManager::BuyCharacter(bool IsUnlock, int ID) {
+  CharacterID = ID;
+  set_IsCharacterBought(IsUnlock);
+  return IsCharacterBought();
+}
+
+bool SaveDataManager::CharacterBoughtStatus(int ID) {
+  CharacterID = ID;
+  return IsCharacterBought();
+}
+
+void SaveDataManager::RegisterDumpValues() {
+  using engine::StaticValues::Register;
+  Register("SaveDataManager.CharacterID", [] { return engine::Json(CharacterID); });
+  Register("SaveDataManager.SelectedCharacterIndex",
+           [] { return engine::Json(SelectedCharacterIndex); });
+  Register("SaveDataManager.CurrentLevel", [] { return engine::Json(CurrentLevel); });
+  Register("SaveDataManager.TutorialCurrentStep", [] { return engine::Json(TutorialCurrentStep); });
+  Register("SaveDataManager.IsTutorialStarted", [] { return engine::Json(IsTutorialStarted); });
+}

@@ -1,0 +1,25 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+class AudioClip;
+}
+
+// One named sound of a scene's sound table: its clip variants (one is picked at random
+// for each play), volume, pitch and loop flag.
+struct Sound {
+  Sound() = default;
+  explicit Sound(std::string names) : name(std::move(names)) {}
+
+  std::string name;
+  std::vector<std::shared_ptr<engine::AudioClip>> clip;
+  float volume = 1.0f;
+  float pitch = 1.0f;
+  bool loop = false;
+
+  // The clips as content names them ("audio/Button.wav").
+  std::vector<std::string> clipPaths() const;
+  void SetClipPaths(std::vector<std::string> paths);
+};
