@@ -1,6 +1,8 @@
 #include "frontend/event_relays.h"
 
 #include "engine/base/log.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/world.h"
 
 void CustomActions::InvokeCustomEvent() {
   StartRoutine(FireAfterDelay());
@@ -51,4 +53,28 @@ void SceneChange::LoadScene() {
 
 void SceneChange::UnloadScene() {
   engine::SceneManager::Get().UnloadSceneAsync(SceneBuildIndex);
+}
+
+void ColliderActions::OnTriggerEnter(engine::Collider& other) {
+  Relay(Enter, other, OnTriggerEnterEvent);
+}
+void ColliderActions::OnTriggerStay(engine::Collider& other) {
+  Relay(Stay, other, OnTriggerStayEvent);
+}
+void ColliderActions::OnTriggerExit(engine::Collider& other) {
+  Relay(Exit, other, OnTriggerExitEvent);
+}
+
+void ColliderActions::Relay(Contact contact, engine::Collider& other, const engine::Event& event) {
+  if (!ShowCallBackEvents[contact] || other.tag() != ObservedTag) return;
+  if (contact != Exit) Player = &other;
+  event.Invoke();
+}
+
+void ColliderActions::DestroyPlayer(float time) {
+  gameObject().world().Destroy(&Player->gameObject(), time);
+}
+
+void ColliderActions::Destroy2DPlayer(float time) {
+  gameObject().world().Destroy(&Player2D->gameObject(), time);
 }

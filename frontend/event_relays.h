@@ -7,6 +7,7 @@
 #include "engine/reflect/event.h"
 #include "engine/routine/routine.h"
 #include "engine/scene/component.h"
+#include "engine/scene/ref.h"
 #include "engine/scene/scene_manager.h"
 
 // Fires `OnCustomEvent` `DelayTime` seconds of game time after each InvokeCustomEvent.
@@ -65,4 +66,30 @@ class SceneChange : public engine::Component {
 
   void LoadScene();
   void UnloadScene();
+};
+
+// Fires authored events when a collider with the observed tag enters, stays in or
+// leaves this object's trigger, each behind a switch: 0 enter, 1 exit, 2 stay. It keeps
+// the last counted collider of an enter or stay. The game has no 2D physics, so
+// `Player2D` is only ever set by content.
+class ColliderActions : public engine::Component {
+ public:
+  std::string ObservedTag;
+  engine::Event OnTriggerEnterEvent;
+  engine::Event OnTriggerExitEvent;
+  engine::Event OnTriggerStayEvent;
+  engine::Ref<engine::Collider> Player;
+  engine::Ref<engine::Collider> Player2D;
+  std::array<bool, 3> ShowCallBackEvents{};
+  int TagIndex = 0;
+
+  void OnTriggerEnter(engine::Collider& other) override;
+  void OnTriggerStay(engine::Collider& other) override;
+  void OnTriggerExit(engine::Collider& other) override;
+  void DestroyPlayer(float time);
+  void Destroy2DPlayer(float time);
+
+ private:
+  enum Contact { Enter = 0, Exit = 1, Stay = 2 };
+  void Relay(Contact contact, engine::Collider& other, const engine::Event& event);
 };

@@ -1,5 +1,6 @@
 #include "frontend/register_frontend_types.h"
 
+#include "engine/physics/collider.h"
 #include "engine/reflect/type_builder.h"
 #include "frontend/event_relays.h"
 
@@ -19,6 +20,17 @@ void RegisterFrontendTypes() {
   TypeBuilder<SceneActions>("SceneActions")
       .Field("OnLevelLoaded", &SceneActions::OnLevelLoaded)
       .Field("OnLevelUnloaded", &SceneActions::OnLevelUnloaded);
+  TypeBuilder<ColliderActions>("ColliderActions")
+      .Field("ObservedTag", &ColliderActions::ObservedTag)
+      .Field("OnTriggerEnterEvent", &ColliderActions::OnTriggerEnterEvent)
+      .Field("OnTriggerExitEvent", &ColliderActions::OnTriggerExitEvent)
+      .Field("OnTriggerStayEvent", &ColliderActions::OnTriggerStayEvent)
+      .Field("Player", &ColliderActions::Player)
+      .Field("Player2D", &ColliderActions::Player2D)
+      .Field("ShowCallBackEvents", &ColliderActions::ShowCallBackEvents)
+      .Field("TagIndex", &ColliderActions::TagIndex)
+      .Op("DestroyPlayer", &ColliderActions::DestroyPlayer)
+      .Op("Destroy2DPlayer", &ColliderActions::Destroy2DPlayer);
   TypeBuilder<SceneChange>("SceneChange")
       .Field("SceneBuildIndex", &SceneChange::SceneBuildIndex)
       .Field("mode", &SceneChange::mode)
