@@ -143,7 +143,8 @@ Asset* ContentLibrary::LoadAsset(const std::string& contentPath) {
   assets_[contentPath].reset(asset);
   asset->SetContentPath(contentPath);
   LibraryLinks links(*this);
-  for (auto& [field, value] : j.value("fields", Json::object()).items()) {
+  const Json fields = j.value("fields", Json::object());  // named: items() refers into it
+  for (auto& [field, value] : fields.items()) {
     const FieldInfo* info = type->FindField(field);
     if (!info) throw ContentError(contentPath, "", field, "unknown field of " + typeName);
     try {

@@ -1,0 +1,134 @@
+#include "engine/anim/animator.h"
+
+#include <algorithm>
+#include <glm/geometric.hpp>
+
+#include "engine/base/log.h"
+#include "engine/base/time.h"
+#include "engine/scene/scene_object.h"
+
+namespace engine {
+
+void Animator::SetController(Ref<AnimatorController> controller) {
+  Unbind();
+  controller_ = std::move(controller);
+  values_ = controller_ ? controller_->parameters : std::vector<AnimatorParameter>{};
+  current_ = previous_ = -1;
+  state.clear();
+}
+
+bool Animator::SetBool(const std::string& name, bool value) {
+  for (AnimatorParameter& p : values_)
+    if (p.name == name) {
+      p.value = value;
+      return true;
+    }
+  return false;
+}
+
+bool Animator::GetBool(const std::string& name) const {
+  for (const AnimatorParameter& p : values_)
+    if (p.name == name) return p.value;
+  return false;
+}
+
+void Animator::SetParameter(AnimatorParameter parameter) {
+  if (!SetBool(parameter.name, parameter.value))
+    Log::Warning("animator of " + gameObject().Path() + " has no parameter " + parameter.name);
+}
+
+void Animator::SetParameterValues(std::vector<AnimatorParameter> values) {
+  for (const AnimatorParameter& p : values) SetParameter(p);
+}
+
+void Animator::Awake() {
+  Bind();
+}
+
+void Animator::OnDestroy() {
+  Unbind();
+}
+
+int Animator::PartIndex(const std::string& path) {
+  Transform* t = path.empty() ? &transform() : transform().Find(path);
+  if (!t) {
+    Log::Warning("animator of " + gameObject().Path() + " has no part " + path);
+    return -1;
+  }
+  for (size_t i = 0; i < parts_.size(); ++i)
+    if (parts_[i].object.get() == &t->gameObject()) return static_cast<int>(i);
+  parts_.push_back({&t->gameObject(), t->localPosition(), t->localRotation()});
+  return static_cast<int>(parts_.size() - 1);
+}
+
+// The parts' current pose is their rest pose from here on.
+void Animator::Bind() {
+  if (bound_ || !controller_) return;
+  bound_ = true;
+  for (const AnimatorState& s : controller_->states) {
+    std::vector<int> indices;
+    for (const PartMotion& m : s.motions) indices.push_back(PartIndex(m.part));
+    motionParts_.push_back(std::move(indices));
+  }
+}
+
+void Animator::Unbind() {
+  for (Part& p : parts_)
+    if (SceneObject* o = p.object.get()) {
+      o->transform().SetLocalPosition(p.restPosition);
+      o->transform().SetLocalRotation(p.restRotation);
+    }
+  parts_.clear();
+  motionParts_.clear();
+  bound_ = false;
+}
+
+void Animator::Accumulate(int stateIndex, float t, float weight) {
+  if (stateIndex < 0 || weight <= 0) return;
+  const auto& motions = controller_->states[stateIndex].motions;
+  for (size_t i = 0; i < motions.size(); ++i) {
+    const int index = motionParts_[stateIndex][i];
+    if (index < 0) continue;
+    const PartMotion& m = motions[i];
+    const float v = m.ValueAt(t) * weight;
+    const float length = glm::length(m.axis);
+    if (length < 1e-6f) continue;
+    const Vec3 axis = m.axis / length;
+    Part& p = parts_[index];
+    if (m.motion == MotionKind::Move)
+      p.move += axis * v;
+    else
+      p.turn = p.turn * glm::angleAxis(glm::radians(v), axis);
+  }
+}
+
+void Animator::Update() {
+  if (!controller_) return;
+  Bind();
+  const float dt = Time::deltaTime();
+  const int chosen = controller_->Choose(values_);
+  if (chosen != current_) {
+    previous_ = current_;
+    previousTime_ = stateTime_;
+    current_ = chosen;
+    stateTime_ = 0;
+    fade_ = controller_->blendTime > 0 && previous_ >= 0 ? 0.0f : 1.0f;
+    state = chosen >= 0 ? controller_->states[chosen].name : std::string();
+  }
+  stateTime_ += dt;
+  previousTime_ += dt;
+  if (controller_->blendTime > 0) fade_ = std::min(1.0f, fade_ + dt / controller_->blendTime);
+  for (Part& p : parts_) {
+    p.move = Vec3(0.0f);
+    p.turn = Quat(1, 0, 0, 0);
+  }
+  Accumulate(current_, stateTime_, fade_);
+  Accumulate(previous_, previousTime_, 1.0f - fade_);
+  for (Part& p : parts_)
+    if (SceneObject* o = p.object.get()) {
+      o->transform().SetLocalPosition(p.restPosition + p.move);
+      o->transform().SetLocalRotation(p.restRotation * p.turn);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,59 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/anim/animator_controller.h"
+#include "engine/scene/component.h"
+#include "engine/scene/ref.h"
+
+namespace engine {
+
+// Plays an animator controller on the parts of its object: each frame the controller's
+// state for the current parameters is chosen and its clip posed on the parts, relative
+// to the pose they had when the controller was set. Disabled, the parts keep their pose.
+class Animator : public Component {
+ public:
+  // The state playing now (written by the animator each frame).
+  std::string state;
+
+  AnimatorController* controller() const { return controller_.get(); }
+  Ref<AnimatorController> controllerRef() const { return controller_; }
+  // Swaps the controller: the parts go back to their rest pose and the parameters
+  // start from the new controller's values.
+  void SetController(Ref<AnimatorController> controller);
+
+  // False for a parameter the controller does not have.
+  bool SetBool(const std::string& name, bool value);
+  bool GetBool(const std::string& name) const;
+  void SetParameter(AnimatorParameter parameter);
+  const std::vector<AnimatorParameter>& parameters() const { return values_; }
+  std::vector<AnimatorParameter> parameterValues() const { return values_; }
+  void SetParameterValues(std::vector<AnimatorParameter> values);
+
+  void Awake() override;
+  void Update() override;
+  void OnDestroy() override;
+
+ private:
+  struct Part {
+    Ref<SceneObject> object;
+    Vec3 restPosition{0.0f};
+    Quat restRotation{1, 0, 0, 0};
+    Vec3 move{0.0f};
+    Quat turn{1, 0, 0, 0};
+  };
+  void Bind();
+  void Unbind();
+  int PartIndex(const std::string& path);
+  void Accumulate(int stateIndex, float t, float weight);
+
+  Ref<AnimatorController> controller_;
+  std::vector<AnimatorParameter> values_;
+  std::vector<Part> parts_;
+  std::vector<std::vector<int>> motionParts_;  // per state, per motion: index in parts_
+  int current_ = -1, previous_ = -1;
+  float stateTime_ = 0, previousTime_ = 0, fade_ = 1;
+  bool bound_ = false;
+};
+
+}  // namespace engine

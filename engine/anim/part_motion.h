@@ -1,0 +1,26 @@
+#pragma once
+#include <string>
+
+#include "engine/base/math.h"
+
+namespace engine {
+
+enum class MotionKind { Rotate, Move };
+
+// One procedural channel of a clip: a part of the character (a child by path, "" for
+// the animated object itself) turned about or moved along `axis` by
+//   offset + amplitude * sin(2π (frequency · t + phase))
+// degrees or metres; a frequency of 0 holds offset + amplitude (a fixed pose).
+struct PartMotion {
+  std::string part;
+  MotionKind motion = MotionKind::Rotate;
+  Vec3 axis{1.0f, 0.0f, 0.0f};
+  float offset = 0;
+  float amplitude = 0;
+  float frequency = 0;
+  float phase = 0;
+
+  float ValueAt(float t) const;
+};
+
+}  // namespace engine

@@ -1,0 +1,111 @@
+#include "engine/anim/register_anim_types.h"
+
+#include "engine/anim/ai_control.h"
+#include "engine/anim/animal_controller.h"
+#include "engine/anim/animator.h"
+#include "engine/anim/mount_trigger.h"
+#include "engine/anim/stats.h"
+#include "engine/reflect/type_builder.h"
+
+namespace engine {
+namespace {
+void RegisterAnimator() {
+  RegisterEnum<MotionKind>("MotionKind",
+                           {{"Rotate", MotionKind::Rotate}, {"Move", MotionKind::Move}});
+  TypeBuilder<PartMotion>("PartMotion")
+      .Field("part", &PartMotion::part)
+      .Field("motion", &PartMotion::motion)
+      .Field("axis", &PartMotion::axis)
+      .Field("offset", &PartMotion::offset)
+      .Field("amplitude", &PartMotion::amplitude)
+      .Field("frequency", &PartMotion::frequency)
+      .Field("phase", &PartMotion::phase);
+  TypeBuilder<AnimatorParameter>("AnimatorParameter")
+      .Field("name", &AnimatorParameter::name)
+      .Field("value", &AnimatorParameter::value);
+  TypeBuilder<AnimatorState>("AnimatorState")
+      .Field("name", &AnimatorState::name)
+      .Field("when", &AnimatorState::when)
+      .Field("motions", &AnimatorState::motions);
+  TypeBuilder<AnimatorController>("AnimatorController")
+      .Field("parameters", &AnimatorController::parameters)
+      .Field("states", &AnimatorController::states)
+      .Field("blendTime", &AnimatorController::blendTime);
+  TypeBuilder<Animator>("Animator")
+      .Property("controller", &Animator::controllerRef, &Animator::SetController)
+      .Property("parameters", &Animator::parameterValues, &Animator::SetParameterValues)
+      .Field("state", &Animator::state)
+      .Op("SetBool", &Animator::SetParameter);
+}
+
+void RegisterAnimal() {
+  TypeBuilder<AnimalMode>("AnimalMode")
+      .Field("id", &AnimalMode::id)
+      .Field("ability", &AnimalMode::ability)
+      .Field("parameter", &AnimalMode::parameter)
+      .Field("duration", &AnimalMode::duration);
+  TypeBuilder<ModeRequest>("ModeRequest")
+      .Field("mode", &ModeRequest::mode)
+      .Field("ability", &ModeRequest::ability);
+  TypeBuilder<AnimalController>("AnimalController")
+      .Field("walkSpeed", &AnimalController::walkSpeed)
+      .Field("runSpeed", &AnimalController::runSpeed)
+      .Field("turnSpeed", &AnimalController::turnSpeed)
+      .Field("jumpSpeed", &AnimalController::jumpSpeed)
+      .Field("running", &AnimalController::running)
+      .Field("useInput", &AnimalController::useInput)
+      .Field("isRider", &AnimalController::isRider)
+      .Field("overrideStartState", &AnimalController::overrideStartState)
+      .Field("modes", &AnimalController::modes)
+      .Field("onCanMount", &AnimalController::onCanMount)
+      .Field("onMounted", &AnimalController::onMounted)
+      .Field("onDismounted", &AnimalController::onDismounted)
+      .Property("currentState", &AnimalController::currentState, &AnimalController::ActivateState)
+      .Property("isMounted", &AnimalController::isMounted, &AnimalController::SetMounted)
+      .Op("ActivateState", &AnimalController::ActivateState)
+      .Op("ActivateMode", &AnimalController::ActivateModeRequest)
+      .Op("StopMode", &AnimalController::StopMode)
+      .Op("SetPosition", &AnimalController::SetPosition)
+      .Op("SetRotation", &AnimalController::SetRotation)
+      .Op("Walk", &AnimalController::Walk)
+      .Op("Run", &AnimalController::Run)
+      .Op("SetRunning", &AnimalController::SetRunning)
+      .Op("Jump", &AnimalController::Jump)
+      .Op("Mount", &AnimalController::Mount)
+      .Op("Dismount", &AnimalController::Dismount)
+      .Op("ToggleMount", &AnimalController::ToggleMount);
+  TypeBuilder<MountTrigger>("MountTrigger")
+      .Field("animal", &MountTrigger::animal)
+      .Field("mountPoint", &MountTrigger::mountPoint);
+  TypeBuilder<AIControl>("AIControl")
+      .Field("target", &AIControl::target)
+      .Field("animal", &AIControl::animal)
+      .Field("stoppingDistance", &AIControl::stoppingDistance)
+      .Field("replanDistance", &AIControl::replanDistance)
+      .Field("onTargetReached", &AIControl::onTargetReached)
+      .Op("SetTarget", &AIControl::SetTarget);
+}
+
+void RegisterStats() {
+  TypeBuilder<Stat>("Stat")
+      .Field("name", &Stat::name)
+      .Field("value", &Stat::value)
+      .Field("maxValue", &Stat::maxValue)
+      .Field("onValueChanged", &Stat::onValueChanged);
+  TypeBuilder<StatChange>("StatChange")
+      .Field("stat", &StatChange::stat)
+      .Field("value", &StatChange::value);
+  TypeBuilder<Stats>("Stats")
+      .Field("stats", &Stats::stats)
+      .Op("SetStat", &Stats::SetStat)
+      .Op("ModifyStat", &Stats::ModifyStat);
+}
+}  // namespace
+
+void RegisterAnimTypes() {
+  RegisterAnimator();
+  RegisterAnimal();
+  RegisterStats();
+}
+
+}  // namespace engine

@@ -1,0 +1,18 @@
+#pragma once
+#include "engine/physics/collider.h"
+
+namespace engine {
+
+// A box of `size` around `center`. A box whose size is zero when it wakes (one added
+// at run time, or authored without a size) fits the object's visible bounds.
+class BoxCollider : public Collider {
+ public:
+  Vec3 size{0.0f};
+
+  void Awake() override;
+  Bounds localBounds() const override;
+  std::unique_ptr<btCollisionShape> CreateShape(const Vec3& scale) const override;
+  ShapeKey shapeKey() const override;
+};
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "engine/physics/bounds.h"
+#include "engine/scene/component.h"
+
+class btCollisionShape;
+
+namespace engine {
+
+class Rigidbody;
+
+// The shape of a scene object for the physics world. A collider joins the world while
+// it is enabled on an active object and leaves it (with trigger exits) when it stops.
+// Solid colliders block bodies; trigger colliders report enter, stay and exit to the
+// components of both objects instead. Trigger contacts need a rigid body on at least
+// one side (on the collider's object or an ancestor), so static scenery never
+// reports contacts with other static scenery.
+class Collider : public Component {
+ public:
+  bool isTrigger = false;
+  // Offset of the shape from the object's origin, in the object's space.
+  Vec3 center{0.0f};
+
+  ~Collider() override;
+
+  // The world-space box around the shape.
+  Bounds bounds() const;
+  // The box around the shape in the object's own space (scale not applied).
+  virtual Bounds localBounds() const = 0;
+  // The rigid body on this object, or else on the nearest ancestor; null if none.
+  Rigidbody* attachedRigidbody() const;
+  // Creation order of colliders, for a repeatable order of trigger callbacks.
+  uint64_t id() const { return id_; }
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+  // For the physics world: the shape around the origin (centre not applied) with the
+  // object's `scale`, or null when there is nothing to collide with (an empty mesh).
+  virtual std::unique_ptr<btCollisionShape> CreateShape(const Vec3& scale) const = 0;
+  // Everything the shape is made from; a change rebuilds it.
+  using ShapeKey = std::array<float, 8>;
+  virtual ShapeKey shapeKey() const = 0;
+  // Triangle meshes only ever stand still.
+  virtual bool canMove() const { return true; }
+
+ protected:
+  Collider();
+
+ private:
+  uint64_t id_;
+};
+
+}  // namespace engine

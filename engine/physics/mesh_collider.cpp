@@ -1,0 +1,64 @@
+#include "engine/physics/mesh_collider.h"
+
+#include <BulletCollision/CollisionShapes/btBvhTriangleMeshShape.h>
+#include <BulletCollision/CollisionShapes/btTriangleMesh.h>
+
+#include "engine/physics/bullet_convert.h"
+
+namespace engine {
+namespace {
+// Bullet's mesh shape refers to its triangles; this keeps them alive with it.
+class OwnedMeshShape : public btBvhTriangleMeshShape {
+ public:
+  explicit OwnedMeshShape(std::unique_ptr<btTriangleMesh> mesh)
+      : btBvhTriangleMeshShape(mesh.get(), true), mesh_(std::move(mesh)) {}
+
+ private:
+  std::unique_ptr<btTriangleMesh> mesh_;
+};
+}  // namespace
+
+void MeshCollider::SetMesh(std::vector<Vec3> newVertices, std::vector<int> newTriangles) {
+  vertices = std::move(newVertices);
+  triangles = std::move(newTriangles);
+  revision_ += 1;
+}
+
+bool MeshCollider::valid() const {
+  if (triangles.empty() || triangles.size() % 3 != 0) return false;
+  for (int index : triangles)
+    if (index < 0 || index >= static_cast<int>(vertices.size())) return false;
+  return true;
+}
+
+Bounds MeshCollider::localBounds() const {
+  if (vertices.empty()) return {center, Vec3(0.0f)};
+  Vec3 lo = vertices.front(), hi = vertices.front();
+  for (const Vec3& v : vertices) {
+    lo = glm::min(lo, v);
+    hi = glm::max(hi, v);
+  }
+  return Bounds::FromMinMax(lo + center, hi + center);
+}
+
+std::unique_ptr<btCollisionShape> MeshCollider::CreateShape(const Vec3& scale) const {
+  if (!valid()) return nullptr;
+  auto mesh = std::make_unique<btTriangleMesh>();
+  auto corner = [&](size_t i) { return ToBullet(vertices[triangles[i]] * scale); };
+  for (size_t i = 0; i < triangles.size(); i += 3)
+    mesh->addTriangle(corner(i), corner(i + 1), corner(i + 2));
+  return std::make_unique<OwnedMeshShape>(std::move(mesh));
+}
+
+Collider::ShapeKey MeshCollider::shapeKey() const {
+  return {4,
+          static_cast<float>(vertices.size()),
+          static_cast<float>(triangles.size()),
+          revision_,
+          center.x,
+          center.y,
+          center.z,
+          isTrigger ? 1.0f : 0.0f};
+}
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+#pragma once
+#include <vector>
+
+#include "engine/physics/collider.h"
+
+namespace engine {
+
+// A static triangle mesh for terrain and level geometry: `vertices` in the object's
+// space and `triangles` as three vertex indices each. It never moves with a rigid
+// body; the navigation mesh is built from it. Faces count from both sides.
+class MeshCollider : public Collider {
+ public:
+  std::vector<Vec3> vertices;
+  std::vector<int> triangles;
+
+  // Replaces the mesh (the physics world rebuilds the shape at its next step).
+  void SetMesh(std::vector<Vec3> vertices, std::vector<int> triangles);
+  // Whether every index names a vertex and the count is a multiple of three.
+  bool valid() const;
+
+  Bounds localBounds() const override;
+  std::unique_ptr<btCollisionShape> CreateShape(const Vec3& scale) const override;
+  ShapeKey shapeKey() const override;
+  bool canMove() const override { return false; }
+
+ private:
+  float revision_ = 0;
+};
+
+}  // namespace engine

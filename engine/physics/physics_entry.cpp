@@ -1,0 +1,217 @@
+#include "engine/physics/physics_entry.h"
+
+#include <btBulletDynamicsCommon.h>
+
+#include <algorithm>
+#include <glm/gtc/epsilon.hpp>
+
+#include "engine/physics/bullet_convert.h"
+#include "engine/scene/scene_object.h"
+
+namespace engine {
+namespace {
+constexpr float kPoseEpsilon = 1e-5f;
+
+bool SamePose(const Vec3& a, const Vec3& b) {
+  return glm::all(glm::epsilonEqual(a, b, kPoseEpsilon));
+}
+bool SameRotation(const Quat& a, const Quat& b) {
+  return std::abs(glm::dot(a, b)) > 1.0f - 1e-7f;
+}
+bool AtOrigin(const Vec3& centre) {
+  return glm::dot(centre, centre) < 1e-12f;
+}
+btTransform Offset(const Vec3& by) {
+  return btTransform(btQuaternion::getIdentity(), ToBullet(by));
+}
+Vec3 ScaleOf(const SceneObject& object) {
+  return glm::max(glm::abs(object.transform().lossyScale()), Vec3(1e-4f));
+}
+}  // namespace
+
+struct PhysicsEntry::Standalone {
+  std::unique_ptr<btCollisionShape> shape;
+  std::unique_ptr<btCompoundShape> offset;  // places the shape at the collider's centre
+  std::unique_ptr<btCollisionObject> object;
+  ColliderHandle handle;
+};
+
+Collider* ColliderHandle::At(int childIndex) const {
+  if (colliders.size() == 1) return colliders.front();
+  if (childIndex >= 0 && childIndex < static_cast<int>(colliders.size()))
+    return colliders[childIndex];
+  return colliders.empty() ? nullptr : colliders.front();
+}
+
+PhysicsEntry::PhysicsEntry(SceneObject& object) : object_(object) {}
+PhysicsEntry::~PhysicsEntry() = default;
+
+const ColliderHandle* PhysicsEntry::HandleOf(const btCollisionObject& object) {
+  return static_cast<const ColliderHandle*>(object.getUserPointer());
+}
+
+bool PhysicsEntry::simulated() const {
+  return rigid_ && !rigid_->isKinematicObject();
+}
+
+bool PhysicsEntry::Changed() const {
+  if ((body != nullptr) != builtWithBody_ || shapeKeys_.size() != colliders.size()) return true;
+  if (body && body->settingsKey() != bodyKey_) return true;
+  for (size_t i = 0; i < colliders.size(); ++i)
+    if (colliders[i]->shapeKey() != shapeKeys_[i]) return true;
+  return !SamePose(ScaleOf(object_), scale_);
+}
+
+void PhysicsEntry::Build(btDiscreteDynamicsWorld& world) {
+  Teardown(world);
+  dirty = false;
+  builtWithBody_ = body != nullptr;
+  bodyKey_ = body ? body->settingsKey() : Rigidbody::SettingsKey{};
+  scale_ = ScaleOf(object_);
+  position_ = object_.transform().position();
+  rotation_ = object_.transform().rotation();
+  shapeKeys_.clear();
+  std::vector<Collider*> solids;
+  const Rigidbody* mover = body;
+  for (Transform* t = object_.transform().parent(); t && !mover; t = t->parent())
+    if (auto* b = t->gameObject().GetComponent<Rigidbody>(); b && b->enabled()) mover = b;
+  for (Collider* c : colliders) {
+    shapeKeys_.push_back(c->shapeKey());
+    if (body && !c->isTrigger && c->canMove())
+      solids.push_back(c);
+    else
+      BuildStandalone(world, *c, mover);
+  }
+  if (body) BuildBody(world, solids);
+}
+
+void PhysicsEntry::BuildStandalone(btDiscreteDynamicsWorld& world, Collider& collider,
+                                   const Rigidbody* mover) {
+  const bool followsBody = mover != nullptr;
+  auto part = std::make_unique<Standalone>();
+  part->shape = collider.CreateShape(scale_);
+  if (!part->shape) return;
+  btCollisionShape* placed = part->shape.get();
+  if (!AtOrigin(collider.center)) {
+    part->offset = std::make_unique<btCompoundShape>(false, 1);
+    part->offset->addChildShape(Offset(collider.center * scale_), part->shape.get());
+    placed = part->offset.get();
+  }
+  part->handle.colliders = {&collider};
+  part->handle.owner = followsBody ? static_cast<const void*>(mover) : &object_;
+  part->object = std::make_unique<btCollisionObject>();
+  part->object->setCollisionShape(placed);
+  part->object->setWorldTransform(ToBullet(position_, rotation_));
+  part->object->setUserPointer(&part->handle);
+  int flags = part->object->getCollisionFlags();
+  if (collider.isTrigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+  flags |=
+      followsBody ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
+  part->object->setCollisionFlags(flags);
+  if (followsBody) {
+    part->object->setActivationState(DISABLE_DEACTIVATION);
+    world.addCollisionObject(part->object.get(), kBodyGroup, kBodyGroup | kStaticGroup);
+  } else {
+    world.addCollisionObject(part->object.get(), kStaticGroup, kBodyGroup);
+  }
+  standalone_.push_back(std::move(part));
+}
+
+void PhysicsEntry::BuildBody(btDiscreteDynamicsWorld& world, const std::vector<Collider*>& solids) {
+  for (Collider* c : solids) {
+    std::unique_ptr<btCollisionShape> shape = c->CreateShape(scale_);
+    if (!shape) continue;
+    bodyHandle_.colliders.push_back(c);
+    bodyParts_.push_back(std::move(shape));
+  }
+  bodyHandle_.owner = body;
+  const bool kinematic = body->isKinematic;
+  const float mass = kinematic ? 0.0f : std::max(body->mass, 1e-3f);
+  btVector3 inertia(0, 0, 0);
+  btCollisionShape* shape = nullptr;
+  if (bodyParts_.empty()) {
+    bodyShape_ = std::make_unique<btEmptyShape>();
+    shape = bodyShape_.get();
+  } else if (bodyParts_.size() == 1 && AtOrigin(bodyHandle_.colliders.front()->center)) {
+    shape = bodyParts_.front().get();  // one centred shape needs no compound
+  } else {
+    auto compound = std::make_unique<btCompoundShape>();
+    for (size_t i = 0; i < bodyParts_.size(); ++i)
+      compound->addChildShape(Offset(bodyHandle_.colliders[i]->center * scale_),
+                              bodyParts_[i].get());
+    bodyShape_ = std::move(compound);
+    shape = bodyShape_.get();
+  }
+  if (!kinematic && !bodyParts_.empty()) shape->calculateLocalInertia(mass, inertia);
+  btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape, inertia);
+  info.m_startWorldTransform = ToBullet(position_, rotation_);
+  info.m_linearDamping = std::clamp(body->drag, 0.0f, 1.0f);
+  info.m_angularDamping = std::clamp(body->angularDrag, 0.0f, 1.0f);
+  info.m_friction = 0.5f;
+  rigid_ = std::make_unique<btRigidBody>(info);
+  if (kinematic)
+    rigid_->setCollisionFlags(rigid_->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+  if (!body->useGravity) rigid_->setFlags(rigid_->getFlags() | BT_DISABLE_WORLD_GRAVITY);
+  if (body->freezeRotation) rigid_->setAngularFactor(0.0f);
+  rigid_->setActivationState(DISABLE_DEACTIVATION);
+  rigid_->setUserPointer(&bodyHandle_);
+  world.addRigidBody(rigid_.get(), kBodyGroup, kBodyGroup | kStaticGroup);
+}
+
+void PhysicsEntry::Teardown(btDiscreteDynamicsWorld& world) {
+  for (auto& part : standalone_) world.removeCollisionObject(part->object.get());
+  standalone_.clear();
+  if (rigid_) world.removeRigidBody(rigid_.get());
+  rigid_.reset();
+  bodyShape_.reset();
+  bodyParts_.clear();
+  bodyHandle_.colliders.clear();
+}
+
+void PhysicsEntry::MoveTo(btDiscreteDynamicsWorld& world, const Vec3& position,
+                          const Quat& rotation, bool teleportBody) {
+  position_ = position;
+  rotation_ = rotation;
+  const btTransform pose = ToBullet(position, rotation);
+  for (auto& part : standalone_) {
+    part->object->setWorldTransform(pose);
+    world.updateSingleAabb(part->object.get());
+  }
+  if (rigid_ && teleportBody) {
+    rigid_->setWorldTransform(pose);
+    rigid_->setInterpolationWorldTransform(pose);
+    world.updateSingleAabb(rigid_.get());
+  }
+}
+
+void PhysicsEntry::SyncFromTransform(btDiscreteDynamicsWorld& world) {
+  const Transform& t = object_.transform();
+  const Vec3 position = t.position();
+  const Quat rotation = t.rotation();
+  if (SamePose(position, position_) && SameRotation(rotation, rotation_)) return;
+  MoveTo(world, position, rotation, true);
+}
+
+void PhysicsEntry::PushBodyState(float dt) {
+  if (!body) return;
+  const Vec3 change = body->TakeVelocityChange(dt);
+  if (!simulated()) return;
+  body->SetVelocity(body->velocity() + change);
+  rigid_->setLinearVelocity(ToBullet(body->velocity()));
+  rigid_->setAngularVelocity(body->freezeRotation ? btVector3(0, 0, 0)
+                                                  : ToBullet(body->angularVelocity()));
+}
+
+void PhysicsEntry::PullBodyState(btDiscreteDynamicsWorld& world) {
+  if (!body || !simulated()) return;
+  const btTransform& pose = rigid_->getWorldTransform();
+  Transform& t = object_.transform();
+  const Quat rotation = body->freezeRotation ? t.rotation() : FromBullet(pose.getRotation());
+  t.SetPositionAndRotation(FromBullet(pose.getOrigin()), rotation);
+  body->SetVelocity(FromBullet(rigid_->getLinearVelocity()));
+  body->SetAngularVelocity(FromBullet(rigid_->getAngularVelocity()));
+  // Where the transform now reads, so that only a move by someone else teleports.
+  MoveTo(world, t.position(), t.rotation(), false);
+}
+
+}  // namespace engine

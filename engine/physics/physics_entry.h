@@ -1,0 +1,84 @@
+#pragma once
+// The Bullet objects of one scene object; internal to the physics world.
+#include <memory>
+#include <vector>
+
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+
+class btCollisionObject;
+class btCollisionShape;
+class btCompoundShape;
+class btDiscreteDynamicsWorld;
+class btRigidBody;
+
+namespace engine {
+
+class SceneObject;
+
+// What a Bullet collision object's user pointer leads to: the colliders it is made of,
+// by child shape index.
+struct ColliderHandle {
+  std::vector<Collider*> colliders;
+  // The rigid body the colliders move with (or their object, if none): contacts
+  // within one owner are not reported.
+  const void* owner = nullptr;
+  Collider* At(int childIndex) const;
+};
+
+// Collision filter groups. Objects with a rigid body (their own or an ancestor's) meet
+// everything; static scenery meets only those.
+constexpr int kBodyGroup = 1 << 6;
+constexpr int kStaticGroup = 1 << 7;
+
+// One scene object's rigid body and colliders. The solid colliders of an object with a
+// rigid body make up the body's shape; every other collider (triggers, static scenery)
+// is a collision object of its own that follows the transform.
+class PhysicsEntry {
+ public:
+  explicit PhysicsEntry(SceneObject& object);
+  ~PhysicsEntry();
+
+  SceneObject& object() const { return object_; }
+  Rigidbody* body = nullptr;
+  std::vector<Collider*> colliders;  // the enabled ones, in the order they joined
+  bool dirty = true;                 // its components changed: rebuild before the step
+  bool empty() const { return !body && colliders.empty(); }
+
+  // Whether a shape, a body setting or the scale changed since the last build.
+  bool Changed() const;
+  void Build(btDiscreteDynamicsWorld& world);
+  void Teardown(btDiscreteDynamicsWorld& world);
+  // Moves the Bullet objects to the transform if it moved (a teleport for a simulated
+  // body, which keeps its velocity).
+  void SyncFromTransform(btDiscreteDynamicsWorld& world);
+  // Before the step: the component's velocity and gathered forces into the body.
+  void PushBodyState(float dt);
+  // After the step: a simulated body's pose and velocity back into the scene.
+  void PullBodyState(btDiscreteDynamicsWorld& world);
+
+  static const ColliderHandle* HandleOf(const btCollisionObject& object);
+
+ private:
+  struct Standalone;
+  bool simulated() const;
+  void BuildStandalone(btDiscreteDynamicsWorld& world, Collider& collider, const Rigidbody* mover);
+  void BuildBody(btDiscreteDynamicsWorld& world, const std::vector<Collider*>& solids);
+  void MoveTo(btDiscreteDynamicsWorld& world, const Vec3& position, const Quat& rotation,
+              bool teleportBody);
+
+  SceneObject& object_;
+  std::vector<std::unique_ptr<Standalone>> standalone_;
+  std::vector<std::unique_ptr<btCollisionShape>> bodyParts_;
+  std::unique_ptr<btCollisionShape> bodyShape_;
+  std::unique_ptr<btRigidBody> rigid_;
+  ColliderHandle bodyHandle_;
+  std::vector<Collider::ShapeKey> shapeKeys_;
+  Rigidbody::SettingsKey bodyKey_{};
+  bool builtWithBody_ = false;
+  Vec3 scale_{1.0f};
+  Vec3 position_{0.0f};
+  Quat rotation_{1, 0, 0, 0};
+};
+
+}  // namespace engine

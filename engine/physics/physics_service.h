@@ -1,0 +1,22 @@
+#pragma once
+#include <memory>
+
+#include "engine/app/application.h"
+
+namespace engine {
+
+class PhysicsWorld;
+
+// Runs the physics world of the application's world, headless or not.
+class PhysicsService : public Service {
+ public:
+  PhysicsService();
+  ~PhysicsService() override;
+  bool Start(World& world, const Options& options, std::string& error) override;
+  void Stop() override;
+
+ private:
+  std::unique_ptr<PhysicsWorld> physics_;
+};
+
+}  // namespace engine

@@ -1,0 +1,209 @@
+#include "engine/physics/physics_world.h"
+
+#include <btBulletDynamicsCommon.h>
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "engine/physics/bullet_convert.h"
+#include "engine/physics/physics_entry.h"
+#include "engine/physics/trigger_tracker.h"
+#include "engine/scene/world.h"
+
+namespace engine {
+namespace {
+PhysicsWorld* livePhysics = nullptr;
+constexpr float kLongestRay = 1e5f;
+
+// The nearest hit that the filter lets through, with the collider that was hit.
+struct FilteredRayCallback : btCollisionWorld::ClosestRayResultCallback {
+  FilteredRayCallback(const btVector3& from, const btVector3& to, const CastFilter& f)
+      : ClosestRayResultCallback(from, to), filter(f) {}
+
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    if (!filter.includeTriggers &&
+        (object->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE))
+      return false;
+    const ColliderHandle* handle = PhysicsEntry::HandleOf(*object);
+    if (!handle || handle->colliders.empty()) return false;
+    if (filter.ignore &&
+        handle->colliders.front()->transform().IsChildOf(filter.ignore->transform()))
+      return false;
+    return true;
+  }
+
+  btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorld) override {
+    childIndex = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
+    return ClosestRayResultCallback::addSingleResult(result, normalInWorld);
+  }
+
+  const CastFilter& filter;
+  int childIndex = -1;
+};
+}  // namespace
+
+struct PhysicsWorld::Impl {
+  btDefaultCollisionConfiguration config;
+  btCollisionDispatcher dispatcher{&config};
+  btDbvtBroadphase broadphase;
+  btSequentialImpulseConstraintSolver solver;
+  btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &config};
+  // In the order objects joined, so that every run builds and steps alike.
+  std::vector<std::unique_ptr<PhysicsEntry>> entries;
+  std::unordered_map<const SceneObject*, PhysicsEntry*> byObject;
+  TriggerTracker triggers;
+  std::vector<TriggerTracker::Pair> overlaps;
+
+  PhysicsEntry& EntryFor(SceneObject& object) {
+    PhysicsEntry*& slot = byObject[&object];
+    if (!slot) {
+      entries.push_back(std::make_unique<PhysicsEntry>(object));
+      slot = entries.back().get();
+    }
+    return *slot;
+  }
+
+  PhysicsEntry* Find(const SceneObject& object) {
+    auto it = byObject.find(&object);
+    return it == byObject.end() ? nullptr : it->second;
+  }
+
+  // Rebuilds `entry` at once (or drops it when nothing is left), so no Bullet object
+  // outlives the component it was made from.
+  void Rebuild(PhysicsEntry& entry) {
+    if (!entry.empty()) {
+      entry.Build(dynamics);
+      return;
+    }
+    entry.Teardown(dynamics);
+    byObject.erase(&entry.object());
+    entries.erase(
+        std::find_if(entries.begin(), entries.end(), [&](auto& e) { return e.get() == &entry; }));
+  }
+
+  // The objects under `root` may move with another body now.
+  void MarkDescendants(const SceneObject& root) {
+    for (auto& e : entries)
+      if (&e->object() != &root && e->object().transform().IsChildOf(root.transform()))
+        e->dirty = true;
+  }
+
+  // Brings Bullet up to date with the scene: new or changed components, moved objects.
+  void Prepare() {
+    for (auto& e : entries) {
+      if (e->dirty || e->Changed())
+        e->Build(dynamics);
+      else
+        e->SyncFromTransform(dynamics);
+    }
+  }
+
+  void CollectOverlaps() {
+    overlaps.clear();
+    const int manifolds = dispatcher.getNumManifolds();
+    for (int i = 0; i < manifolds; ++i) {
+      const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+      const int flags = m->getBody0()->getCollisionFlags() | m->getBody1()->getCollisionFlags();
+      if (!(flags & btCollisionObject::CF_NO_CONTACT_RESPONSE)) continue;
+      const ColliderHandle* h0 = PhysicsEntry::HandleOf(*m->getBody0());
+      const ColliderHandle* h1 = PhysicsEntry::HandleOf(*m->getBody1());
+      if (!h0 || !h1 || h0->owner == h1->owner) continue;
+      for (int k = 0; k < m->getNumContacts(); ++k) {
+        const btManifoldPoint& point = m->getContactPoint(k);
+        if (point.getDistance() > 0) continue;
+        Collider* a = h0->At(point.m_index0);
+        Collider* b = h1->At(point.m_index1);
+        if (!a || !b || (!a->isTrigger && !b->isTrigger)) continue;
+        if (a->id() > b->id()) std::swap(a, b);
+        overlaps.push_back({a, b});
+      }
+    }
+  }
+};
+
+PhysicsWorld::PhysicsWorld(World& world) : world_(world), impl_(std::make_unique<Impl>()) {
+  impl_->dynamics.setGravity(ToBullet(gravity_));
+  livePhysics = this;
+  world_.AddSystem(this);
+  // Components that were already live join now.
+  for (Component* c : world_.AllComponents()) {
+    if (!c->isActiveAndEnabled()) continue;
+    if (auto* body = dynamic_cast<Rigidbody*>(c)) Add(*body);
+    if (auto* collider = dynamic_cast<Collider*>(c)) Add(*collider);
+  }
+}
+
+PhysicsWorld::~PhysicsWorld() {
+  impl_->triggers.Clear();
+  for (auto& e : impl_->entries) e->Teardown(impl_->dynamics);
+  if (World::exists() && &World::current() == &world_) world_.RemoveSystem(this);
+  if (livePhysics == this) livePhysics = nullptr;
+}
+
+PhysicsWorld* PhysicsWorld::current() {
+  return livePhysics;
+}
+
+void PhysicsWorld::Add(Collider& collider) {
+  PhysicsEntry& entry = impl_->EntryFor(collider.gameObject());
+  if (std::find(entry.colliders.begin(), entry.colliders.end(), &collider) != entry.colliders.end())
+    return;
+  entry.colliders.push_back(&collider);
+  entry.dirty = true;
+}
+
+void PhysicsWorld::Remove(Collider& collider) {
+  PhysicsEntry* entry = impl_->Find(collider.gameObject());
+  if (!entry) return;
+  auto& list = entry->colliders;
+  auto it = std::find(list.begin(), list.end(), &collider);
+  if (it == list.end()) return;
+  list.erase(it);
+  impl_->Rebuild(*entry);
+  impl_->triggers.Forget(collider);
+}
+
+void PhysicsWorld::Add(Rigidbody& body) {
+  PhysicsEntry& entry = impl_->EntryFor(body.gameObject());
+  if (entry.body) return;
+  entry.body = &body;
+  entry.dirty = true;
+  impl_->MarkDescendants(body.gameObject());
+}
+
+void PhysicsWorld::Remove(Rigidbody& body) {
+  PhysicsEntry* entry = impl_->Find(body.gameObject());
+  if (!entry || entry->body != &body) return;
+  entry->body = nullptr;
+  SceneObject& object = body.gameObject();
+  impl_->Rebuild(*entry);
+  impl_->MarkDescendants(object);
+}
+
+void PhysicsWorld::FixedStep(float dt) {
+  impl_->Prepare();
+  for (auto& e : impl_->entries) e->PushBodyState(dt);
+  impl_->dynamics.stepSimulation(dt, 0, dt);
+  for (auto& e : impl_->entries) e->PullBodyState(impl_->dynamics);
+  impl_->CollectOverlaps();
+  impl_->triggers.Update(impl_->overlaps);
+}
+
+bool PhysicsWorld::Raycast(const Vec3& origin, const Vec3& direction, RaycastHit& hit,
+                           float maxDistance, const CastFilter& filter) {
+  impl_->Prepare();
+  const float reach = std::min(maxDistance, kLongestRay);
+  const btVector3 from = ToBullet(origin), to = ToBullet(origin + direction * reach);
+  FilteredRayCallback callback(from, to, filter);
+  impl_->dynamics.rayTest(from, to, callback);
+  if (!callback.hasHit()) return false;
+  const ColliderHandle* handle = PhysicsEntry::HandleOf(*callback.m_collisionObject);
+  hit.point = FromBullet(callback.m_hitPointWorld);
+  hit.normal = FromBullet(callback.m_hitNormalWorld.normalized());
+  hit.distance = callback.m_closestHitFraction * reach;
+  hit.collider = handle->At(callback.childIndex);
+  return true;
+}
+
+}  // namespace engine

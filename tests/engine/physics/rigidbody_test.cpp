@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <glm/geometric.hpp>
+
+#include "engine/physics/physics.h"
+#include "physics_fixture.h"
+
+namespace {
+using engine::ForceMode;
+using engine::SceneObject;
+using engine::Vec3;
+
+class RigidbodyTest : public ::testing::Test, protected test::PhysicsFixture {};
+
+struct Blast {
+  const char* name;
+  Vec3 body;
+  float radius;
+  float upwards;
+  Vec3 expectedVelocity;
+};
+
+class ExplosionTest : public RigidbodyTest, public ::testing::WithParamInterface<Blast> {};
+
+// A blast of force 10 at the origin on a body of mass 2, as an impulse.
+TEST_P(ExplosionTest, PushesAwayWithLinearFalloff) {
+  const Blast& b = GetParam();
+  SceneObject* o = Box("Piece", b.body, Vec3(0.2f), false, true, false);
+  auto* body = o->GetComponent<engine::Rigidbody>();
+  body->mass = 2;
+  body->AddExplosionForce(10, Vec3(0), b.radius, b.upwards, ForceMode::Impulse);
+  const Vec3 v = body->velocity();
+  EXPECT_NEAR(v.x, b.expectedVelocity.x, 1e-4f);
+  EXPECT_NEAR(v.y, b.expectedVelocity.y, 1e-4f);
+  EXPECT_NEAR(v.z, b.expectedVelocity.z, 1e-4f);
+}
+
+const float kLift = 3.0f / std::sqrt(5.0f);  // 5 × 0.6 / |(2, 1)| × 1
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ExplosionTest,
+    ::testing::Values(Blast{"Near", Vec3(2, 0, 0), 5, 0, Vec3(3, 0, 0)},
+                      Blast{"Far", Vec3(0, 0, -4), 5, 0, Vec3(0, 0, -1)},
+                      Blast{"OutsideTheRadius", Vec3(6, 0, 0), 5, 0, Vec3(0)},
+                      Blast{"LiftedFromBelow", Vec3(2, 0, 0), 5, 1, Vec3(2 * kLift, kLift, 0)},
+                      Blast{"NoRadiusNoFalloff", Vec3(0, 7, 0), 0, 0, Vec3(0, 5, 0)},
+                      Blast{"AtTheCentreStraightUp", Vec3(0), 5, 0, Vec3(0, 5, 0)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RigidbodyTest, SimulatedBodiesFlyAndFallKinematicOnesStay) {
+  SceneObject* flying = Box("Flying", Vec3(0, 10, 0), Vec3(0.2f), false, true, false);
+  SceneObject* held = Box("Held", Vec3(5, 10, 0), Vec3(0.2f), false, true, true);
+  SceneObject* floating = Box("Floating", Vec3(-5, 10, 0), Vec3(0.2f), false, true, false);
+  floating->GetComponent<engine::Rigidbody>()->useGravity = false;
+  for (SceneObject* o : {flying, held, floating})
+    o->GetComponent<engine::Rigidbody>()->AddForce(Vec3(4, 0, 0), ForceMode::VelocityChange);
+  Steps(50);  // one second
+  EXPECT_NEAR(flying->transform().position().x, 4, 0.05f);
+  EXPECT_NEAR(flying->transform().position().y, 10 - 9.81f / 2, 0.15f);
+  EXPECT_EQ(held->transform().position(), Vec3(5, 10, 0));
+  EXPECT_NEAR(floating->transform().position().x, -1, 0.05f);
+  EXPECT_NEAR(floating->transform().position().y, 10, 1e-4f);
+}
+
+TEST_F(RigidbodyTest, MovingTheTransformTeleportsABody) {
+  Ground();
+  SceneObject* crate = Box("Crate", Vec3(0, 0.5f, 0), Vec3(1), false, true, false);
+  Steps(10);
+  crate->transform().SetPosition(Vec3(20, 0.5f, 0));
+  Steps(10);
+  EXPECT_NEAR(crate->transform().position().x, 20, 0.01f);
+  EXPECT_NEAR(crate->transform().position().y, 0.5f, 0.05f);
+}
+
+TEST_F(RigidbodyTest, RaysHitTheNearestSolidColliderUnlessFilteredOut) {
+  SceneObject* ground = Ground();
+  Box("Zone", Vec3(0, 2, 0), Vec3(2), true, false);
+  SceneObject* crate = Box("Crate", Vec3(0, 0.5f, 0), Vec3(1), false, false);
+  engine::RaycastHit hit;
+  ASSERT_TRUE(engine::Physics::Raycast(Vec3(0, 10, 0), Vec3(0, -1, 0), hit));
+  EXPECT_EQ(&hit.collider->gameObject(), crate);
+  EXPECT_NEAR(hit.point.y, 1, 1e-3f);
+  EXPECT_NEAR(hit.distance, 9, 1e-3f);
+  EXPECT_NEAR(hit.normal.y, 1, 1e-3f);
+
+  engine::CastFilter skipCrate;
+  skipCrate.ignore = crate;
+  ASSERT_TRUE(engine::Physics::Linecast(Vec3(0, 10, 0), Vec3(0, -5, 0), hit, skipCrate));
+  EXPECT_EQ(&hit.collider->gameObject(), ground);
+
+  engine::CastFilter withTriggers;
+  withTriggers.includeTriggers = true;
+  ASSERT_TRUE(engine::Physics::Raycast(Vec3(0, 10, 0), Vec3(0, -1, 0), hit, 100, withTriggers));
+  EXPECT_EQ(hit.collider->gameObject().name(), "Zone");
+
+  EXPECT_FALSE(engine::Physics::Raycast(Vec3(0, 10, 0), Vec3(0, -1, 0), hit, 5));
+}
+
+TEST_F(RigidbodyTest, ABoxAddedAtRunTimeFitsTheObjectsOtherColliders) {
+  SceneObject* horse = world.CreateObject("Horse");
+  auto* capsule = horse->AddComponent<engine::CapsuleCollider>();
+  capsule->center = Vec3(0, 1, 0);
+  capsule->direction = engine::CapsuleAxis::Z;
+  capsule->height = 3;
+  auto* box = horse->AddComponent<engine::BoxCollider>();
+  EXPECT_EQ(box->center, Vec3(0, 1, 0));
+  EXPECT_EQ(box->size, Vec3(1, 1, 3));
+  horse->transform().SetPosition(Vec3(10, 0, 0));
+  EXPECT_EQ(box->bounds().center, Vec3(10, 1, 0));
+}
+
+}  // namespace
