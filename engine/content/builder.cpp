@@ -5,6 +5,7 @@
 #include "engine/content/content_error.h"
 #include "engine/content/content_library.h"
 #include "engine/content/template.h"
+#include "engine/content/world_links.h"
 #include "engine/reflect/type_info.h"
 #include "engine/scene/world.h"
 
@@ -13,11 +14,16 @@ namespace engine {
 // References within one content file, by the paths the file declares.
 class Builder::FileLinks : public LinkContext {
  public:
-  explicit FileLinks(std::string file) : file(std::move(file)) {}
+  FileLinks(std::string file, bool sceneUnbound)
+      : file(std::move(file)), sceneUnbound(sceneUnbound) {}
+  // "scene:/Path" names an object of the live scenes the file is placed in.
   SceneObject* FindObject(const std::string& path) override {
+    if (IsSceneReference(path))
+      return WorldLinks::Get().FindObject(path.substr(kScenePrefix.size()));
     auto it = byPath.find(path);
     return it == byPath.end() ? nullptr : it->second;
   }
+  bool Unbound(const std::string& path) override { return sceneUnbound && IsSceneReference(path); }
   Object* LoadAsset(const std::string& path) override {
     return ContentLibrary::Get().LoadAsset(path);
   }
@@ -25,14 +31,19 @@ class Builder::FileLinks : public LinkContext {
     return ContentLibrary::Get().LoadTemplate(path);
   }
   std::string file;
+  bool sceneUnbound;
   std::map<std::string, SceneObject*> byPath;
+
+ private:
+  static constexpr std::string_view kScenePrefix = "scene:";
+  static bool IsSceneReference(const std::string& path) { return path.rfind(kScenePrefix, 0) == 0; }
 };
 
 Builder::Builder(World& world) : world_(world) {}
 Builder::~Builder() = default;
 
 Builder::FileLinks& Builder::NewLinks(const std::string& file) {
-  files_.push_back(std::make_unique<FileLinks>(file));
+  files_.push_back(std::make_unique<FileLinks>(file, sceneReferencesUnbound_));
   return *files_.back();
 }
 

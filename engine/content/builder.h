@@ -30,6 +30,8 @@ class Builder {
   void Link();
   // Sets the authored active flag of each added root.
   void Activate();
+  // For checking content without a scene: references to "scene:" paths stay empty.
+  void SetSceneReferencesUnbound(bool unbound) { sceneReferencesUnbound_ = unbound; }
 
  private:
   class FileLinks;
@@ -52,6 +54,7 @@ class Builder {
   std::map<std::string, FileLinks*> fileLinks_;
   std::vector<Pending> pending_;
   std::vector<std::pair<SceneObject*, bool>> roots_;
+  bool sceneReferencesUnbound_ = false;
 };
 
 }  // namespace engine

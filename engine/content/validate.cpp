@@ -30,6 +30,7 @@ void BuildAndCheck(World& world, const std::vector<const ObjectData*>& roots,
                    const std::string& file) {
   Scene& scratch = world.AddScene(1000, "validation");
   Builder builder(world);
+  builder.SetSceneReferencesUnbound(true);
   std::vector<SceneObject*> built;
   for (const ObjectData* root : roots) built.push_back(builder.Add(*root, file, nullptr, &scratch));
   try {

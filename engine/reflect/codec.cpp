@@ -103,23 +103,26 @@ static std::string PathOf(const Json& j) {
   return j.get<std::string>();
 }
 
-SceneObject& ResolveObject(const Json& j, LinkContext& links) {
+SceneObject* ResolveObject(const Json& j, LinkContext& links) {
   const std::string path = PathOf(j);
-  SceneObject* object = links.FindObject(path.substr(0, path.find('#')));
-  if (!object) throw FieldError("dangling reference: no object at " + path);
-  return *object;
+  const std::string objectPath = path.substr(0, path.find('#'));
+  SceneObject* object = links.FindObject(objectPath);
+  if (!object && !links.Unbound(objectPath))
+    throw FieldError("dangling reference: no object at " + path);
+  return object;
 }
 
-Component& ResolveComponent(const Json& j, LinkContext& links, std::type_index type) {
+Component* ResolveComponent(const Json& j, LinkContext& links, std::type_index type) {
   const std::string path = PathOf(j);
-  SceneObject& object = ResolveObject(j, links);
+  SceneObject* object = ResolveObject(j, links);
+  if (!object) return nullptr;
   const size_t hash = path.find('#');
   const std::string named = hash == std::string::npos ? "" : path.substr(hash + 1);
   const TypeInfo* wanted = Registry::Get().Find(type);
-  for (auto& c : object.components()) {
+  for (auto& c : object->components()) {
     const TypeInfo* t = Registry::Get().TypeOf(*c);
     if (!t || !wanted || !t->IsA(*wanted)) continue;
-    if (named.empty() || t->name == named) return *c;
+    if (named.empty() || t->name == named) return c.get();
   }
   throw FieldError("dangling reference: " + path + " has no " +
                    (named.empty() ? (wanted ? wanted->name : "such component") : named));

@@ -49,9 +49,10 @@ int ReadEnum(const Json& j, std::type_index type);
 Json WriteEnum(int value, std::type_index type);
 void ReadStruct(const Json& j, void* instance, std::type_index type, LinkContext& links);
 Json WriteStruct(const void* instance, std::type_index type);
-SceneObject& ResolveObject(const Json& j, LinkContext& links);
+// Null only for a reference the links leave unbound; anything else missing throws.
+SceneObject* ResolveObject(const Json& j, LinkContext& links);
 // The component of a registered type on the object at "path" or "path#Type".
-Component& ResolveComponent(const Json& j, LinkContext& links, std::type_index type);
+Component* ResolveComponent(const Json& j, LinkContext& links, std::type_index type);
 Object& ResolveAsset(const Json& j, LinkContext& links);
 Json WritePath(const Object* target);
 Template ReadTemplate(const Json& j, LinkContext& links);
@@ -117,9 +118,9 @@ void Read(const Json& j, T& out, LinkContext& links) {
     if (j.is_null()) {
       out.Reset();
     } else if constexpr (std::is_same_v<Target, SceneObject>) {
-      out.Reset(&ResolveObject(j, links));
+      out.Reset(ResolveObject(j, links));
     } else if constexpr (std::is_base_of_v<Component, Target>) {
-      out.Reset(static_cast<Target*>(&ResolveComponent(j, links, typeid(Target))));
+      out.Reset(static_cast<Target*>(ResolveComponent(j, links, typeid(Target))));
     } else {
       auto* asset = dynamic_cast<Target*>(&ResolveAsset(j, links));
       if (!asset) throw FieldError("the asset " + j.get<std::string>() + " is of another type");

@@ -61,6 +61,7 @@ void EventBase::ReadBindings(const Json& list, LinkContext& links) {
         throw FieldError("unknown binding key \"" + key + "\"");
     const std::string path = item["target"].get<std::string>();
     SceneObject* object = links.FindObject(path);
+    if (!object && links.Unbound(path)) continue;
     if (!object) throw FieldError("no object at " + path);
     const std::string component = item.value("component", "");
     const std::string opName = item["op"].get<std::string>();

@@ -24,6 +24,9 @@ class LinkContext {
   virtual ~LinkContext() = default;
   // The object at `path`, or null when nothing is there.
   virtual SceneObject* FindObject(const std::string& path) = 0;
+  // True when a reference to `path` may stay empty for now: a template's reference to
+  // the scene it will be placed in ("scene:/GameManager"), checked without a scene.
+  virtual bool Unbound(const std::string& /*path*/) { return false; }
   // The configuration asset at content path `path`; throws FieldError if it cannot be.
   virtual Object* LoadAsset(const std::string& path) = 0;
   virtual std::shared_ptr<const TemplateData> LoadTemplate(const std::string& path) = 0;

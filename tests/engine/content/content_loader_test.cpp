@@ -8,6 +8,7 @@
 #include "engine/content/content_library.h"
 #include "engine/content/content_scene_source.h"
 #include "engine/content/template.h"
+#include "engine/content/validate.h"
 #include "engine/scene/world.h"
 #include "recorder.h"
 
@@ -86,6 +87,19 @@ TEST_F(ContentFixture, BuildsObjectsFieldsReferencesAndTemplateInstances) {
   engine::SceneObject* child = engine::Instantiate(pair, &a->transform());
   EXPECT_EQ(child->transform().localPosition(), engine::Vec3(0, 0, 0));
   EXPECT_EQ(child->transform().parent(), &a->transform());
+}
+
+TEST_F(ContentFixture, TemplatesReachTheSceneTheyArePlacedIn) {
+  Write("templates/rider.json", R"({"name": "Rider", "components": [
+      {"type": "Recorder", "fields": {"buddy": "scene:/Hud/Health"}}]})");
+  Scene(R"([{"name": "Hud", "children": [{"name": "Health"}]}])");
+  Loaded loaded(root);
+  engine::Template rider("templates/rider.json",
+                         loaded.library.LoadTemplate("templates/rider.json"));
+  engine::SceneObject* spawned = engine::Instantiate(rider);
+  EXPECT_EQ(spawned->GetComponent<Recorder>()->buddy.get(), loaded.At("/Hud/Health"));
+  // Checked on its own, the template's scene reference is left for the scene to fill.
+  EXPECT_TRUE(engine::ValidateContent(loaded.library).empty());
 }
 
 struct BrokenCase {
