@@ -7,6 +7,7 @@
 
 #include "engine/reflect/codec.h"
 #include "engine/reflect/type_info.h"
+#include "engine/routine/routine.h"
 
 namespace engine {
 
@@ -86,7 +87,8 @@ class TypeBuilder {
     OperationInfo op;
     op.name = name;
     op.call = [method](void* instance, const Json*, LinkContext*) {
-      (void)(static_cast<T*>(instance)->*method)();
+      T& owner = *static_cast<T*>(instance);
+      Finish(owner, [&] { return (owner.*method)(); });
     };
     info_.operations.push_back(std::move(op));
     return *this;
@@ -103,7 +105,8 @@ class TypeBuilder {
       Arg value{};
       if (!links) throw FieldError("no context to read the argument");
       codec::Read(*arg, value, *links);
-      (void)(static_cast<T*>(instance)->*method)(value);
+      T& owner = *static_cast<T*>(instance);
+      Finish(owner, [&] { return (owner.*method)(value); });
     };
     op.check = [](const Json& arg, LinkContext& links) {
       Arg value{};
@@ -116,6 +119,18 @@ class TypeBuilder {
   TypeInfo& info() { return info_; }
 
  private:
+  // Runs an operation called by name. One that returns a timed routine runs it as a
+  // routine of the component that offers it, which owns it.
+  template <class F>
+  static void Finish(T& owner, F&& call) {
+    using R = decltype(call());
+    if constexpr (std::is_same_v<R, Routine>) {
+      if constexpr (std::is_base_of_v<Component, T>) owner.StartRoutine(call());
+    } else {
+      (void)call();
+    }
+  }
+
   TypeInfo& info_;
 };
 

@@ -1,0 +1,31 @@
+#pragma once
+#include "engine/scene/component.h"
+#include "engine/scene/ref.h"
+#include "engine/scene/scene_object.h"
+
+// The cash-fly animation of a reward. Its children are the cash pieces: on each enable
+// they burst out of StartingPosition to their resting layout, then fly one by one to
+// TargetPosition; every arrival pulses the counter (TargetPosition's parent), plays the
+// counting sound (the group's audio source) and credits totalCash / pieces.
+class CashCollectionControll : public engine::Component {
+ public:
+  int index = 0;   // next piece to burst out
+  int index1 = 0;  // next piece to fly to the counter
+  int index2 = 0;  // pieces arrived, and the next one to hide
+  float pricepercash = 0;
+  // Set by the owner before it activates the group.
+  float totalCash = 0;
+  engine::Ref<engine::SceneObject> TargetPosition;
+  engine::Ref<engine::SceneObject> StartingPosition;
+
+  void OnEnable() override;
+  // Hides the group and pauses its counting sound.
+  void Deactive();
+
+ private:
+  void BurstOut(int order);
+  void FlyToCounter();
+  void PulseCounter();
+  void Arrive();
+  int pieceCount() const;
+};

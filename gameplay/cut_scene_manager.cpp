@@ -1,0 +1,33 @@
+#include "gameplay/cut_scene_manager.h"
+
+#include "engine/base/log.h"
+#include "engine/camera/camera.h"
+#include "gameplay/cut_scene_controller.h"
+#include "gameplay/game_manager.h"
+
+namespace {
+template <class T>
+T& Carried(engine::SceneObject& object, const char* what) {
+  T* found = object.GetComponent<T>();
+  if (!found) throw engine::MissingReference(object.Path() + " " + what);
+  return *found;
+}
+}  // namespace
+
+void SetGameplayCameraEnabled(bool enabled) {
+  Carried<engine::Camera>(*GameManager::Instance->MainPlayerCamera, "Camera").SetEnabled(enabled);
+}
+
+engine::Routine CutSceneManager::EnableCutScene(int index) {
+  CurrentCutSceneIndex = index;
+  engine::Log::Info("Enable CutScene");
+  co_await engine::Wait::Seconds(0);
+  AllCutScenes.at(index)->SetActive(true);
+  SetGameplayCameraEnabled(false);
+}
+
+engine::Routine CutSceneManager::DisableCutScene(int index) {
+  engine::Log::Info("Disable CutScene");
+  co_await engine::Wait::Seconds(0);
+  Carried<CutSceneController>(*AllCutScenes.at(index), "CutSceneController").DestroyCutScene();
+}

@@ -1,0 +1,128 @@
+#include "gameplay/game_manager.h"
+
+#include <algorithm>
+
+#include "core/global_audio_player.h"
+#include "core/save_data_manager.h"
+#include "engine/anim/animal_controller.h"
+#include "engine/base/log.h"
+#include "engine/base/time.h"
+#include "engine/camera/camera.h"
+#include "engine/platform/haptics.h"
+#include "engine/platform/pref_store.h"
+#include "engine/scene/world.h"
+#include "engine/ui/text.h"
+#include "gameplay/cut_scene_manager.h"
+#include "gameplay/level_manager.h"
+#include "gameplay/ui_manager.h"
+
+namespace {
+engine::PrefStore& Store() {
+  return engine::PrefStore::Get();
+}
+}  // namespace
+
+int GameManager::currentLevel() const {
+  const int stored = Store().GetInt("currentLevel", 0);
+  const int rows = static_cast<int>(LevelManager.size());
+  return rows > 0 ? stored % rows : stored;  // an empty table is an authoring fault
+}
+void GameManager::set_currentLevel(int value) {
+  Store().SetInt("currentLevel", value);
+}
+int GameManager::chestPercentage() const {
+  return Store().GetInt("chestPercentage", 0);
+}
+void GameManager::set_chestPercentage(int value) {
+  Store().SetInt("chestPercentage", value);
+}
+int GameManager::offlineReward() const {
+  return Store().GetInt("HealthPlayer", 0);
+}
+void GameManager::set_offlineReward(int value) {
+  Store().SetInt("HealthPlayer", value);
+}
+int GameManager::PowerPlayer() const {
+  return Store().GetInt("PowerPlayer", 0);
+}
+void GameManager::set_PowerPlayer(int value) {
+  Store().SetInt("PowerPlayer", value);
+}
+
+void GameManager::Awake() {
+  Instance = this;
+  Initilize();
+}
+
+void GameManager::Start() {
+  GlobalAudioPlayer::PlayMusic("Music");
+}
+
+// The level first, so its components exist before the character does.
+void GameManager::Initilize() {
+  engine::Time::SetTimeScale(1);
+  engine::Haptics::Initialize();
+  ShowFadePanel(true);
+  const int level = SaveDataManager::CurrentLevel;
+  const ::LevelManager& row = *LevelManager.at(level);
+  totalTarget = row.totalTarget;
+  CurrentInstantiatedLevel = engine::Instantiate(row.levelPreb);
+  SpawnPlayer(SaveDataManager::SelectedCharacterIndex);
+  uiManager->LevelDescriptionText->SetText(row.LevelDescription);
+  cutSceneManager = gameObject().world().FindObjectOfType<CutSceneManager>();
+  if (row.IsCutSceneEnableAtStartUp) {
+    if (cutSceneManager) StartRoutine(ShowCutScene(0, 0));
+  } else {
+    uiManager->LevelDescriptionPanel->SetActive(true);
+  }
+  uiManager->gamePlay.textCurrentLevel->SetText("Level : " + std::to_string(level + 1));
+}
+
+void GameManager::SpawnPlayer(int index) {
+  if (!ActivePlayer) {
+    engine::SceneObject* character = engine::Instantiate(AllPlayers.at(std::max(index, 0)));
+    ActivePlayer =
+        character->transform().GetChild(0)->gameObject().GetComponent<engine::AnimalController>();
+    ActiveHorse = ActivePlayer->transform()
+                      .parent()
+                      ->GetChild(1)
+                      ->gameObject()
+                      .GetComponent<engine::AnimalController>();
+  } else {
+    engine::Transform& current = ActivePlayer->transform();
+    engine::SceneObject* character =
+        engine::Instantiate(AllPlayers.at(index), current.position(), current.rotation());
+    auto* rider = character->GetComponent<engine::AnimalController>();
+    gameObject().world().Destroy(&ActivePlayer->gameObject());
+    ActivePlayer = rider;
+  }
+  IsPlayerDead = false;
+  ActivePlayer->overrideStartState = RespawnState;
+}
+
+engine::Routine GameManager::SpawnAfterDestroy() {
+  if (!ActivePlayer) {
+    engine::Log::Warning("No Active Player found to respawn!");
+    co_return;
+  }
+  ActivePlayer->transform().SetPositionAndRotation(RespawnPoint, engine::Identity());
+  co_await engine::Wait::Frame();
+  ActivePlayer->ActivateState(engine::AnimalState::Idle);
+  ActivePlayer->SetEnabled(false);
+  co_await engine::Wait::Seconds(0.1f);
+  ActivePlayer->SetEnabled(true);
+  IsPlayerDead = false;
+  uiManager->Environment->SetActive(false);
+  co_await engine::Wait::Seconds(0.5f);
+  uiManager->RespawnPanel->SetActive(false);
+}
+
+void GameManager::ShowFadePanel(bool IsShow) {
+  uiManager->gamePlay.FadePanel->SetActive(false);
+  uiManager->gamePlay.FadePanel->SetActive(IsShow);
+}
+
+engine::Routine GameManager::ShowCutScene(int index, float delay) {
+  co_await engine::Wait::Seconds(delay);
+  if (cutSceneManager) StartRoutine(cutSceneManager->EnableCutScene(index));
+}

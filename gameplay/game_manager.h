@@ -1,0 +1,98 @@
+#pragma once
+// The gameplay scene's controller: builds the current level and the selected
+// character at creation, and offers the operations the levels, the HUD and the cut
+// scenes call. Reached through Instance.
+#include <string>
+#include <vector>
+
+#include "engine/base/math.h"
+#include "engine/content/template.h"
+#include "engine/routine/routine.h"
+#include "engine/scene/component.h"
+#include "engine/scene/ref.h"
+
+namespace engine {
+class AnimalController;
+class Light;
+}  // namespace engine
+class AudioManager;
+class CutSceneManager;
+class GameSettings;
+class LevelManager;
+class TutorialGamePlay;
+class UiManager;
+
+class GameManager : public engine::Component {
+ public:
+  static inline engine::Ref<GameManager> Instance;
+
+  engine::Ref<engine::Light> DirectionalLight;
+  engine::Ref<GameSettings> gameSettings;
+  bool IsPathEnable = false;
+  engine::Ref<AudioManager> audioManager;
+  engine::Ref<UiManager> uiManager;
+  engine::Ref<CutSceneManager> cutSceneManager;
+  engine::Ref<TutorialGamePlay> tutorialGamePlay;
+  std::vector<engine::Ref<::LevelManager>> LevelManager;
+  std::vector<engine::Template> AllPlayers;
+  int totalTarget = 0;
+  int achiveTarget = 0;
+  engine::Ref<engine::AnimalController> ActivePlayer;
+  engine::Ref<engine::AnimalController> ActiveHorse;
+  int RespawnState = 0;
+  bool IsPlayerDead = false;
+  engine::Ref<engine::SceneObject> CurrentInstantiatedLevel;
+  engine::Vec3 RespawnPoint{0.0f};
+  engine::Ref<engine::SceneObject> MainPlayerCamera;
+
+  // The store page, privacy policy and developer page (settings, authored).
+  std::string StorePageLink;
+  std::string PrivacyPolicyLink;
+  std::string MoreGamesLink;
+
+  // Stored properties.
+  int currentLevel() const;
+  void set_currentLevel(int value);
+  int chestPercentage() const;
+  void set_chestPercentage(int value);
+  int offlineReward() const;
+  void set_offlineReward(int value);
+  int PowerPlayer() const;
+  void set_PowerPlayer(int value);
+
+  void Awake() override;
+  void Start() override;
+
+  // Start-up and spawning.
+  void SpawnPlayer(int index);
+  engine::Routine SpawnAfterDestroy();
+  void ShowFadePanel(bool IsShow);
+
+  // Commands and rewards.
+  void ButtonsClicked(std::string argu);
+  void GiveRewards(std::string reward, bool IsItemPurchased);
+  void OpenLink(std::string url);
+  void SetMusic();
+  void SetSound();
+  void SetVibration();
+  void PlaySound(std::string name);
+  void PlayVibration();
+  void RestartAnimation(std::string value);
+
+  // Level outcome and the rider's death.
+  engine::Routine LevelComplete(float Waite);
+  engine::Routine LevelFailed(float Waite);
+  void LevelCompleteBtn();
+  void PlayerHealthSliderChange();
+
+  // Prompt banner, guidance path, cut scenes.
+  engine::Routine ShowPrompt(std::string message, bool IsShowORHidePermanent, bool IsShowAndHide,
+                             float delay);
+  engine::Routine FindTargetPath(float delay);
+  engine::Routine ShowCutScene(int index, float delay);
+
+ private:
+  void Initilize();
+  void SetHorseSitting(bool sitting);
+  engine::Routine PlayerDeath();
+};

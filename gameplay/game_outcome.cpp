@@ -1,0 +1,55 @@
+// The level's two outcomes and the rider's death.
+#include "core/save_data_manager.h"
+#include "engine/anim/animal_controller.h"
+#include "engine/anim/stats.h"
+#include "engine/base/log.h"
+#include "gameplay/game_manager.h"
+#include "gameplay/tutorial_game_play.h"
+#include "gameplay/ui_manager.h"
+
+engine::Routine GameManager::LevelComplete(float Waite) {
+  co_await engine::Wait::Seconds(Waite);
+  StartRoutine(uiManager->GameComplete(0));
+  // Winning the newest unlocked level unlocks the next one; the last one wraps to 0.
+  const int current = SaveDataManager::CurrentLevel;
+  const int completed = SaveDataManager::TotalCompletedLevels();
+  const int rows = static_cast<int>(LevelManager.size());
+  SaveDataManager::CurrentLevel = current + 1;
+  if (current == completed) {
+    SaveDataManager::set_TotalCompletedLevels(completed + 1);
+    if (completed + 1 > rows - 1) {
+      SaveDataManager::set_TotalCompletedLevels(rows - 1);
+      SaveDataManager::CurrentLevel = 0;
+    }
+  }
+  if (!tutorialGamePlay->IsGameTutorialCompleted()) {
+    if (SaveDataManager::TutorialCurrentStep == 5)
+      tutorialGamePlay->ActivateStep(6);
+    else if (SaveDataManager::TutorialCurrentStep == 10)
+      tutorialGamePlay->ActivateStep(11);
+  }
+  PlaySound("GameComplete");
+}
+
+engine::Routine GameManager::LevelFailed(float Waite) {
+  co_await engine::Wait::Seconds(Waite);
+  StartRoutine(uiManager->GameOver(0));
+  PlaySound("LevelFailed");
+}
+
+void GameManager::LevelCompleteBtn() {
+  StartRoutine(LevelComplete(0));
+}
+
+void GameManager::PlayerHealthSliderChange() {
+  engine::Log::Info("Health decrease");
+  const float health = ActivePlayer->gameObject().GetComponent<engine::Stats>()->Value("Health");
+  if (health == 0 && !IsPlayerDead) StartRoutine(PlayerDeath());
+}
+
+engine::Routine GameManager::PlayerDeath() {
+  IsPlayerDead = true;
+  engine::Log::Info("player dead");
+  co_await engine::Wait::Seconds(3);
+  uiManager->RespawnPanel->SetActive(true);
+}

@@ -1,0 +1,12 @@
+#pragma once
+#include "engine/content/asset.h"
+
+// The game's feature switches, shared by both scenes.
+class GameSettings : public engine::Asset {
+ public:
+  bool IsLeaderBoardEnableDuringGamePlay = true;
+  bool IsLeaderBoardEnableAtLevelComplete = true;
+  bool IsShowCharacterSelectionBottomFaces = true;
+  bool IsTutorialCompletedForTestingOnly = false;
+  bool IsAllLevelsCompeletedForTestingOnly = false;
+};

@@ -1,0 +1,150 @@
+#include "gameplay/register_gameplay_types.h"
+
+#include "core/audio_manager.h"
+#include "economy/cash_collection_controll.h"
+#include "engine/anim/animal_controller.h"
+#include "engine/camera/camera.h"
+#include "engine/reflect/type_builder.h"
+#include "engine/render/light.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
+#include "gameplay/cut_scene_manager.h"
+#include "gameplay/game_manager.h"
+#include "gameplay/game_settings.h"
+#include "gameplay/level_manager.h"
+#include "gameplay/tutorial_game_play.h"
+#include "gameplay/ui_manager.h"
+
+namespace {
+using engine::TypeBuilder;
+
+void RegisterAssets() {
+  TypeBuilder<LevelManager>("LevelManager")
+      .Field("IsCutSceneEnableAtStartUp", &LevelManager::IsCutSceneEnableAtStartUp)
+      .Field("IsCutSceneEnableAtLevelComplete", &LevelManager::IsCutSceneEnableAtLevelComplete)
+      .Field("levelPreb", &LevelManager::levelPreb)
+      .Field("totalTarget", &LevelManager::totalTarget)
+      .Field("LevelDescription", &LevelManager::LevelDescription);
+  TypeBuilder<GameSettings>("GameSettings")
+      .Field("IsLeaderBoardEnableDuringGamePlay", &GameSettings::IsLeaderBoardEnableDuringGamePlay)
+      .Field("IsLeaderBoardEnableAtLevelComplete",
+             &GameSettings::IsLeaderBoardEnableAtLevelComplete)
+      .Field("IsShowCharacterSelectionBottomFaces",
+             &GameSettings::IsShowCharacterSelectionBottomFaces)
+      .Field("IsTutorialCompletedForTestingOnly", &GameSettings::IsTutorialCompletedForTestingOnly)
+      .Field("IsAllLevelsCompeletedForTestingOnly",
+             &GameSettings::IsAllLevelsCompeletedForTestingOnly);
+}
+
+void RegisterHud() {
+  TypeBuilder<GamePlay>("GamePlay")
+      .Field("GamePlaypanel", &GamePlay::GamePlaypanel)
+      .Field("SettingsPanel", &GamePlay::SettingsPanel)
+      .Field("FadePanel", &GamePlay::FadePanel)
+      .Field("DangerPanel", &GamePlay::DangerPanel)
+      .Field("confetti", &GamePlay::confetti)
+      .Field("cashTargetPositon", &GamePlay::cashTargetPositon)
+      .Field("textCurrentLevel", &GamePlay::textCurrentLevel)
+      .Field("textNextLevel", &GamePlay::textNextLevel)
+      .Field("textCash", &GamePlay::textCash)
+      .Field("levelBar", &GamePlay::levelBar)
+      .Field("Joystick", &GamePlay::Joystick)
+      .Field("PlayerWalkButton", &GamePlay::PlayerWalkButton)
+      .Field("PlayerRunButton", &GamePlay::PlayerRunButton)
+      .Field("PlayerJumpButton", &GamePlay::PlayerJumpButton)
+      .Field("PathOnButton", &GamePlay::PathOnButton)
+      .Field("PathOffButton", &GamePlay::PathOffButton)
+      .Field("PlayButton", &GamePlay::PlayButton)
+      .Field("MountButton", &GamePlay::MountButton)
+      .Field("DismountButton", &GamePlay::DismountButton)
+      .Field("PickButton", &GamePlay::PickButton)
+      .Field("LaserButton", &GamePlay::LaserButton)
+      .Field("RideButton", &GamePlay::RideButton)
+      .Field("HandButton", &GamePlay::HandButton)
+      .Field("FlyButton", &GamePlay::FlyButton)
+      .Field("DoorOpenButton", &GamePlay::DoorOpenButton)
+      .Field("SkipCutSceneButton", &GamePlay::SkipCutSceneButton)
+      .Field("RockPathButton", &GamePlay::RockPathButton);
+  TypeBuilder<LevelPaused>("LevelPaused").Field("PausedPanel", &LevelPaused::PausedPanel);
+  TypeBuilder<LevelComplete>("LevelComplete")
+      .Field("panel", &LevelComplete::panel)
+      .Field("CashCollectionControll", &LevelComplete::CashCollectionControll)
+      .Field("textCash", &LevelComplete::textCash)
+      .Field("NextButton", &LevelComplete::NextButton)
+      .Field("HomeButton", &LevelComplete::HomeButton)
+      .Field("LeaderBoardLevelCompletedButton", &LevelComplete::LeaderBoardLevelCompletedButton);
+  TypeBuilder<LevelFailed>("LevelFailed").Field("panel", &LevelFailed::panel);
+  TypeBuilder<UiManager>("UiManager")
+      .Field("Environment", &UiManager::Environment)
+      .Field("healthBar", &UiManager::healthBar)
+      .Field("CMBrain", &UiManager::CMBrain)
+      .Field("ThirdPersonMain", &UiManager::ThirdPersonMain)
+      .Field("gamePlay", &UiManager::gamePlay)
+      .Field("levelPaused", &UiManager::levelPaused)
+      .Field("levelComplete", &UiManager::levelComplete)
+      .Field("levelFailed", &UiManager::levelFailed)
+      .Field("LevelDescriptionPanel", &UiManager::LevelDescriptionPanel)
+      .Field("LevelDescriptionText", &UiManager::LevelDescriptionText)
+      .Field("RespawnPanel", &UiManager::RespawnPanel)
+      .Field("RespawnGiveUpButton", &UiManager::RespawnGiveUpButton)
+      .Field("music", &UiManager::music)
+      .Field("sound", &UiManager::sound)
+      .Field("vibration", &UiManager::vibration)
+      .Field("CutSceneStoryPanel", &UiManager::CutSceneStoryPanel)
+      .Field("CutSceneStoryText", &UiManager::CutSceneStoryText)
+      .Field("PromptMessage", &UiManager::PromptMessage)
+      .Field("RateUsPanel", &UiManager::RateUsPanel)
+      .Op("AddCashUpdate", &UiManager::AddCashUpdate)
+      .Op("TargetCounter", &UiManager::TargetCounter);
+}
+
+void RegisterGameManager() {
+  TypeBuilder<GameManager>("GameManager")
+      .Field("DirectionalLight", &GameManager::DirectionalLight)
+      .Field("gameSettings", &GameManager::gameSettings)
+      .Field("IsPathEnable", &GameManager::IsPathEnable)
+      .Field("audioManager", &GameManager::audioManager)
+      .Field("uiManager", &GameManager::uiManager)
+      .Field("cutSceneManager", &GameManager::cutSceneManager)
+      .Field("tutorialGamePlay", &GameManager::tutorialGamePlay)
+      .Field("LevelManager", &GameManager::LevelManager)
+      .Field("AllPlayers", &GameManager::AllPlayers)
+      .Field("totalTarget", &GameManager::totalTarget)
+      .Field("achiveTarget", &GameManager::achiveTarget)
+      .Field("ActivePlayer", &GameManager::ActivePlayer)
+      .Field("ActiveHorse", &GameManager::ActiveHorse)
+      .Field("RespawnState", &GameManager::RespawnState)
+      .Field("IsPlayerDead", &GameManager::IsPlayerDead)
+      .Field("CurrentInstantiatedLevel", &GameManager::CurrentInstantiatedLevel)
+      .Field("RespawnPoint", &GameManager::RespawnPoint)
+      .Field("MainPlayerCamera", &GameManager::MainPlayerCamera)
+      .Field("StorePageLink", &GameManager::StorePageLink)
+      .Field("PrivacyPolicyLink", &GameManager::PrivacyPolicyLink)
+      .Field("MoreGamesLink", &GameManager::MoreGamesLink)
+      .Op("ButtonsClicked", &GameManager::ButtonsClicked)
+      .Op("SpawnPlayer", &GameManager::SpawnPlayer)
+      .Op("ShowFadePanel", &GameManager::ShowFadePanel)
+      .Op("OpenLink", &GameManager::OpenLink)
+      .Op("SetMusic", &GameManager::SetMusic)
+      .Op("SetSound", &GameManager::SetSound)
+      .Op("SetVibration", &GameManager::SetVibration)
+      .Op("PlaySound", &GameManager::PlaySound)
+      .Op("PlayVibration", &GameManager::PlayVibration)
+      .Op("RestartAnimation", &GameManager::RestartAnimation)
+      .Op("LevelCompleteBtn", &GameManager::LevelCompleteBtn)
+      .Op("LevelComplete", &GameManager::LevelComplete)
+      .Op("LevelFailed", &GameManager::LevelFailed)
+      .Op("FindTargetPath", &GameManager::FindTargetPath)
+      .Op("SpawnAfterDestroy", &GameManager::SpawnAfterDestroy)
+      .Op("PlayerHealthSliderChange", &GameManager::PlayerHealthSliderChange);
+}
+}  // namespace
+
+void RegisterGameplayTypes() {
+  RegisterAssets();
+  RegisterHud();
+  RegisterGameManager();
+}

@@ -1,0 +1,229 @@
+#include "gameplay/tutorial_game_play.h"
+
+#include "core/global_audio_player.h"
+#include "core/save_data_manager.h"
+#include "engine/base/log.h"
+#include "engine/platform/pref_store.h"
+#include "engine/ui/button.h"
+#include "engine/ui/event_trigger.h"
+#include "engine/ui/joystick.h"
+#include "engine/ui/text.h"
+#include "gameplay/game_manager.h"
+#include "gameplay/game_settings.h"
+#include "gameplay/ui_manager.h"
+
+namespace {
+using ObjectRef = TutorialGamePlay::ObjectRef;
+
+GameManager& Game() {
+  return *GameManager::Instance;
+}
+
+template <class T>
+void EnableCarried(const ObjectRef& control, bool enabled) {
+  if (auto* part = control->GetComponent<T>()) part->SetEnabled(enabled);
+}
+// A tap control: its button only.
+void EnableButton(const ObjectRef& control, bool enabled) {
+  EnableCarried<engine::Button>(control, enabled);
+}
+// A hold control: its button and the event trigger that relays press and release.
+void EnableHoldControl(const ObjectRef& control, bool enabled) {
+  EnableButton(control, enabled);
+  EnableCarried<engine::EventTrigger>(control, enabled);
+}
+void Show(const ObjectRef& object, bool shown) {
+  object->SetActive(shown);
+}
+// The hand gesture pointing at a control is the control's child 1.
+void ShowHandGesture(const ObjectRef& control) {
+  engine::Transform* hand = control->transform().GetChild(1);
+  if (!hand) throw engine::MissingReference(control->Path() + " hand gesture (child 1)");
+  hand->gameObject().SetActive(true);
+}
+}  // namespace
+
+void TutorialGamePlay::Awake() {
+  if (gameSettings->IsTutorialCompletedForTestingOnly) TutorialCompeltedForTesting();
+  if (gameSettings->IsAllLevelsCompeletedForTestingOnly)
+    Invoke("AllLevelsCompeltedForTesting", 0.5f);
+}
+
+bool TutorialGamePlay::IsGameTutorialCompleted() {
+  const bool completed = SaveDataManager::IsTutorialCompleted() == 1;
+  engine::Log::Info(completed ? "return1" : "return2");
+  return completed;
+}
+
+void TutorialGamePlay::ActivateStep(int steps) {
+  SaveDataManager::TutorialCurrentStep = steps;
+  switch (steps) {
+    case 1:
+      TeachControl(PlayerRunButton, 2);
+      break;
+    case 2:
+      TeachControl(PathOnButton, 1);
+      break;
+    case 3:
+      TeachControl(JumpButton, 3);
+      break;
+    case 4:
+      TeachControl(AttackButton, 4);
+      break;
+    case 5:
+      ActivateStepButton(CameraMovePanel);
+      break;
+    case 6: {
+      const LevelComplete& panel = Game().uiManager->levelComplete;
+      EnableButton(panel.NextButton, false);
+      ShowHandGesture(panel.HomeButton);
+      break;
+    }
+    case 10:
+      Show(TutorialPanel, false);
+      Show(TutorialTriggers, false);
+      Show(Game().uiManager->gamePlay.GamePlaypanel, true);
+      ShowHandGesture(Game().uiManager->levelComplete.NextButton);
+      CompleteTutorial();
+      break;
+    case 11:
+      CompleteTutorial();
+      break;
+    default:
+      break;
+  }
+}
+
+void TutorialGamePlay::TeachControl(const ObjectRef& control, int description) {
+  ActivateStepButton(control);
+  ShowStepDescription(description);
+}
+
+void TutorialGamePlay::CompleteTutorial() {
+  SaveDataManager::set_IsTutorialCompleted(1);
+  engine::Log::Info("Tutorial Completed");
+}
+
+void TutorialGamePlay::ActivateStepButton(ObjectRef stepbutton) {
+  LockControls();
+  Show(stepbutton, true);
+  if (auto* button = stepbutton->GetComponent<engine::Button>())
+    button->SetEnabled(true);
+  else
+    EnableCarried<engine::Joystick>(stepbutton, true);
+  EnableCarried<engine::EventTrigger>(stepbutton, true);
+}
+
+void TutorialGamePlay::LockControls() {
+  EnableHoldControl(PlayerWalkButton, false);
+  EnableHoldControl(PlayerRunButton, false);
+  EnableButton(Game().IsPathEnable ? PathOffButton : PathOnButton, false);
+  EnableHoldControl(JumpButton, false);
+  EnableButton(SettingsButton, false);
+  EnableHoldControl(AttackButton, false);
+  EnableButton(PauseButton, false);
+  EnableCarried<engine::Joystick>(JoysticMovePanel, false);
+  Show(CameraMovePanel, false);
+}
+
+void TutorialGamePlay::ShowStepDescription(int index) {
+  StepsDescriptionText->SetText(StepsInstruciton.at(index));
+  Show(StepsDescriptionPanel, true);
+}
+
+void TutorialGamePlay::DeActivateHandGestor(ObjectRef gestor) {
+  Show(gestor, false);
+  Show(StepsDescriptionPanel, false);
+}
+
+void TutorialGamePlay::UnlockCommonSet() {
+  EnableHoldControl(PlayerRunButton, true);
+  EnableHoldControl(PlayerWalkButton, true);
+  EnableButton(PathOnButton, true);
+  EnableButton(PathOffButton, true);
+  EnableCarried<engine::Joystick>(JoysticMovePanel, true);
+}
+
+// The tutorial's controls report here; the commands the HUD also knows are passed on
+// to GameManager, which plays the button feedback once more.
+void TutorialGamePlay::ButtonsClicked(std::string argu) {
+  if (argu != "CameraRotate") {
+    GlobalAudioPlayer::Play("Button");
+    Game().PlayVibration();
+  }
+  if (argu == "LevelDescriptionPlay") {
+    Show(Game().uiManager->gamePlay.GamePlaypanel, true);
+  } else if (argu == "PathOn") {
+    Show(PathOnButton, false);
+    Show(PathOffButton, true);
+    EnableButton(PathOffButton, true);
+    EnableCarried<engine::Joystick>(JoysticMovePanel, true);
+    EnableHoldControl(PlayerWalkButton, true);
+    EnableHoldControl(PlayerRunButton, true);
+    Game().ButtonsClicked("PathOn");
+  } else if (argu == "PathOff") {
+    Show(PathOnButton, true);
+    Show(PathOffButton, false);
+    Game().ButtonsClicked("PathOff");
+  } else if (argu == "PlayerWalk") {
+    Show(PlayerRunButton, true);
+    Show(PlayerWalkButton, false);
+    Game().ButtonsClicked("PlayerWalk");
+  } else if (argu == "PlayerRun") {
+    Show(PlayerRunButton, false);
+    Show(PlayerWalkButton, true);
+    Game().ButtonsClicked("PlayerRun");
+    UnlockCommonSet();
+  } else if (argu == "Jump") {
+    UnlockCommonSet();
+  } else if (argu == "Attack") {
+    EnableHoldControl(JumpButton, true);
+    UnlockCommonSet();
+  } else if (argu == "CameraRotate") {
+    EnableHoldControl(JumpButton, true);
+    EnableHoldControl(PlayerRunButton, true);
+    EnableHoldControl(PlayerWalkButton, true);
+    EnableButton(PathOnButton, true);
+    EnableButton(PathOffButton, true);
+    EnableCarried<engine::Joystick>(JoysticMovePanel, true);
+    Show(CameraMovePanel, true);
+    EnableHoldControl(AttackButton, true);
+  }
+}
+
+int TutorialGamePlay::GetTutorialCurrentStep() {
+  return SaveDataManager::TutorialCurrentStep;
+}
+
+engine::Routine TutorialGamePlay::Initialize(float delay) {
+  co_await engine::Wait::Seconds(delay);
+  if (IsGameTutorialCompleted()) {
+    Show(TutorialPanel, false);
+    Show(TutorialTriggers, false);
+    co_return;
+  }
+  Show(TutorialPanel, true);
+  Show(TutorialTriggers, true);
+  HideControls();
+  Show(JoysticMovePanel, true);
+  ShowStepDescription(0);
+  if (SaveDataManager::TutorialCurrentStep == 10) ActivateStep(10);
+}
+
+void TutorialGamePlay::HideControls() {
+  for (const ObjectRef* control :
+       {&PlayerWalkButton, &PlayerRunButton, &PathOnButton, &PathOffButton, &JumpButton,
+        &SettingsButton, &AttackButton, &PauseButton, &JoysticMovePanel, &CameraMovePanel})
+    Show(*control, false);
+}
+
+void TutorialGamePlay::TutorialCompeltedForTesting() {
+  SaveDataManager::set_IsTutorialCompleted(1);
+  engine::PrefStore::Get().SetInt("IsShowSettingsPanel", 1);
+  SaveDataManager::TutorialCurrentStep = 11;
+}
+
+void TutorialGamePlay::AllLevelsCompeltedForTesting() {
+  const int rows = static_cast<int>(Game().LevelManager.size());
+  SaveDataManager::set_TotalCompletedLevels(rows - 1);
+}
