@@ -170,7 +170,8 @@ void ContentLibrary::PreloadPath(const std::string& path) {
     LoadTemplate(path);
   } else if (path.rfind("assets/", 0) == 0) {
     LoadAsset(path);
-  } else if (Decoders().count(Extension(path)) && !IsContentPath(path)) {
+  } else if (Decoders().count(Extension(path)) && !IsContentPath(path) &&
+             path.find("://") == std::string::npos) {  // a web address is not content
     Resource(path);
   }
 }

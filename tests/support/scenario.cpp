@@ -61,6 +61,10 @@ ScenarioRun RunScenario(const std::string& script, const std::vector<std::string
   return run;
 }
 
+std::string GameExecutable() {
+  return SR_GAME_EXE;
+}
+
 nlohmann::json ObjectAt(const nlohmann::json& dump, const std::string& path) {
   for (const auto& o : dump["objects"])
     if (o["path"] == path) return o;

@@ -17,6 +17,9 @@ struct ScenarioRun {
 // `script` is a file under tests/scenarios or inline text (when it holds a newline).
 ScenarioRun RunScenario(const std::string& script, const std::vector<std::string>& extraArgs = {});
 
+// The game executable the runs start (windowed tests run it themselves).
+std::string GameExecutable();
+
 // The dumped object at `path`, or null JSON.
 nlohmann::json ObjectAt(const nlohmann::json& dump, const std::string& path);
 // A registered field of the first component of `type` on the dumped object.

@@ -1,8 +1,16 @@
 #include <gtest/gtest.h>
 
+#include "engine/anim/register_anim_types.h"
+#include "engine/audio/register_audio_types.h"
+#include "engine/camera/register_camera_types.h"
 #include "engine/content/register_core_types.h"
+#include "engine/nav/register_nav_types.h"
+#include "engine/physics/register_physics_types.h"
+#include "engine/platform/register_platform_types.h"
 #include "engine/reflect/type_builder.h"
+#include "engine/render/register_render_types.h"
 #include "engine/tween/register_tween_types.h"
+#include "engine/ui/register_ui_types.h"
 #include "recorder.h"
 
 namespace test {
@@ -15,6 +23,14 @@ std::vector<std::string>& Recorder::Journal() {
 int main(int argc, char** argv) {
   engine::RegisterCoreTypes();
   engine::RegisterTweenTypes();
+  engine::RegisterPhysicsTypes();
+  engine::RegisterNavTypes();
+  engine::RegisterCameraTypes();
+  engine::RegisterAnimTypes();
+  engine::RegisterPlatformTypes();
+  engine::RegisterRenderTypes();
+  engine::RegisterUiTypes();
+  engine::RegisterAudioTypes();
   engine::TypeBuilder<test::Recorder>("Recorder")
       .Field("recordFrames", &test::Recorder::recordFrames)
       .Field("number", &test::Recorder::number)

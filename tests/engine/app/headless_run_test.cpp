@@ -21,7 +21,7 @@ TEST(HeadlessRun, ScriptDrivesScenesCallsAndDumps) {
   EXPECT_NE(run.Log().find("\tinfo\tscript was here"), std::string::npos);
   auto gameplay = run.Dump("gameplay.json");
   EXPECT_EQ(gameplay["scenes"][0]["name"], "gameplay");
-  EXPECT_EQ(ObjectAt(gameplay, "/Level/Rider")["tag"], "Player");
+  EXPECT_EQ(ObjectAt(gameplay, "/RiderHorse/Rider")["tag"], "Player");
 }
 
 TEST(HeadlessRun, ScriptErrorsStopTheRunWithAMessage) {

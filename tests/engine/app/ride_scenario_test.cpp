@@ -12,7 +12,8 @@ float Z(const json& object) {
 }
 
 TEST(RideScenario, TheRiderMountsTheHorseAndRidesIntoTheMeadow) {
-  auto run = test::RunScenario("ride_to_meadow.txt", {"--scene", "2"});
+  auto run = test::RunScenario("ride_to_meadow.txt",
+                               {"--content", SR_TEST_DATA_DIR "/ride_content", "--scene", "0"});
   ASSERT_EQ(run.status, 0) << run.output;
 
   const json near = run.Dump("near_horse.json");

@@ -1,0 +1,37 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "engine/app/application.h"
+#include "engine/base/math.h"
+#include "engine/scene/frame_system.h"
+
+namespace engine {
+
+class AudioDevice;
+class AudioSource;
+
+// The sound output and the sources playing into it. After each frame's camera
+// update (step 7) the listener moves to the live camera and every active source
+// passes on its volume, pitch and place. Headless runs, and machines without an
+// output, use the null device.
+class AudioSystem : public Service, public FrameSystem {
+ public:
+  bool Start(World& world, const Options& options, std::string& error) override;
+  void Stop() override;
+  void AfterLateUpdate() override;
+
+  // The device in use (the null device until the service starts).
+  static AudioDevice& device();
+  // Sets the device (null: the null device). Only while no source has a voice yet:
+  // voices belong to the device that made them.
+  static void UseDevice(std::unique_ptr<AudioDevice> device);
+  static Vec3 listenerPosition();
+  // Moves the listener and updates every active source, as each frame does.
+  static void Update(float realSeconds);
+
+  static void Add(AudioSource* source);
+  static void Remove(AudioSource* source);
+};
+
+}  // namespace engine

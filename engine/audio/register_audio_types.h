@@ -1,0 +1,6 @@
+#pragma once
+
+namespace engine {
+// Audio sources and the WAV and Ogg clip decoders.
+void RegisterAudioTypes();
+}  // namespace engine

@@ -1,0 +1,49 @@
+#include "engine/platform/device_service.h"
+
+#include <SDL.h>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/app/dump.h"
+#include "engine/platform/app_settings.h"
+#include "engine/platform/haptics.h"
+#include "engine/platform/network.h"
+#include "engine/platform/screen.h"
+#include "engine/platform/system_info.h"
+#include "engine/platform/url_opener.h"
+
+namespace engine {
+namespace {
+Json DeviceSection() {
+  return {{"identifier", AppInfo::identifier()},
+          {"systemMemoryMB", SystemInfo::systemMemorySize()},
+          {"processorCount", SystemInfo::processorCount()},
+          {"graphicsDeviceName", SystemInfo::graphicsDeviceName()},
+          {"screen", {Screen::width(), Screen::height()}},
+          {"dpi", Screen::dpi()},
+          {"reachability", Network::Name(Network::reachability())},
+          {"vibrations", Haptics::vibrationCount()},
+          {"lastVibrationMs", Haptics::lastVibrationMs()},
+          {"openedUrls", Url::opened()}};
+}
+}  // namespace
+
+bool DeviceService::Start(World&, const Options& options, std::string&) {
+  AppInfo::Load();
+  SystemInfo::Set(SystemInfo::Detect());
+  const Vec2 screen = AppInfo::settings().screenSize;
+  Screen::Set(static_cast<int>(screen.x), static_cast<int>(screen.y), 96);
+  Haptics::SetDevicesAllowed(!options.headless);
+  Url::SetLaunchEnabled(!options.headless);
+  StateDump::AddSection("device", DeviceSection);
+  return true;
+}
+
+// Started before the window and stopped after it, this is the last SDL user to go:
+// SDL_Quit lets go of what SDL's parts share (the desktop bus connection).
+void DeviceService::Stop() {
+  Haptics::Shutdown();
+  SDL_Quit();
+}
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// An animated GIF decoded into whole pictures: each frame is the full canvas as it
+// shows at that moment (earlier frames and disposal applied), RGBA rows top first.
+struct GifAnimation {
+  struct Frame {
+    std::vector<uint8_t> rgba;
+    float delay = 0.1f;  // seconds this frame stays on screen
+  };
+  int width = 0;
+  int height = 0;
+  std::vector<Frame> frames;
+
+  float duration() const;
+};
+
+// Null with a message in `error` when the bytes are not a GIF, are damaged, or would
+// decode to more pixels than the game can hold.
+std::shared_ptr<GifAnimation> DecodeGif(const uint8_t* data, size_t size, std::string& error);
+std::shared_ptr<GifAnimation> LoadGif(const std::filesystem::path& file, std::string& error);
+
+}  // namespace engine

@@ -1,0 +1,103 @@
+// Wavefront OBJ: "v", "vt", "vn" and "f" lines; everything else (materials, groups,
+// smoothing) is ignored. Face corners are "p", "p/t", "p//n" or "p/t/n", 1-based or
+// negative (counted from the end).
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <tuple>
+
+#include "engine/render/mesh.h"
+
+namespace engine {
+namespace {
+struct Corner {
+  int p = 0, t = 0, n = 0;
+  bool operator<(const Corner& o) const { return std::tie(p, t, n) < std::tie(o.p, o.t, o.n); }
+};
+
+// A 1-based or negative index into a list of `count`, as a 0-based index; -1 if absent.
+int Resolve(const std::string& word, int count) {
+  if (word.empty()) return -1;
+  const int i = std::stoi(word);
+  const int resolved = i > 0 ? i - 1 : count + i;
+  if (i == 0 || resolved < 0 || resolved >= count) throw std::out_of_range("index " + word);
+  return resolved;
+}
+
+Corner ReadCorner(const std::string& word, int positions, int uvs, int normals) {
+  std::string parts[3];
+  std::istringstream in(word);
+  for (int k = 0; k < 3 && std::getline(in, parts[k], '/'); ++k) {
+  }
+  return {Resolve(parts[0], positions), Resolve(parts[1], uvs), Resolve(parts[2], normals)};
+}
+}  // namespace
+
+std::shared_ptr<Mesh> ParseObjMesh(const std::string& text, std::string& error) {
+  std::vector<Vec3> positions, normals;
+  std::vector<Vec2> uvs;
+  auto mesh = std::make_shared<Mesh>();
+  std::map<Corner, uint32_t> vertexOf;
+  bool anyNormals = false;
+  std::istringstream lines(text);
+  std::string line;
+  for (int number = 1; std::getline(lines, line); ++number) {
+    std::istringstream in(line);
+    std::string kind;
+    in >> kind;
+    try {
+      if (kind == "v" || kind == "vn") {
+        Vec3 v;
+        if (!(in >> v.x >> v.y >> v.z)) throw std::invalid_argument("expected three numbers");
+        v.x = -v.x;  // right-handed file, left-handed world
+        (kind == "v" ? positions : normals).push_back(v);
+      } else if (kind == "vt") {
+        Vec2 t;
+        if (!(in >> t.x >> t.y)) throw std::invalid_argument("expected two numbers");
+        uvs.push_back(t);
+      } else if (kind == "f") {
+        std::vector<uint32_t> face;
+        for (std::string word; in >> word;) {
+          const Corner c =
+              ReadCorner(word, static_cast<int>(positions.size()), static_cast<int>(uvs.size()),
+                         static_cast<int>(normals.size()));
+          auto [it, added] = vertexOf.try_emplace(c, static_cast<uint32_t>(mesh->positions.size()));
+          if (added) {
+            mesh->positions.push_back(positions[c.p]);
+            mesh->uvs.push_back(c.t >= 0 ? uvs[c.t] : Vec2(0));
+            mesh->normals.push_back(c.n >= 0 ? normals[c.n] : Vec3(0));
+            anyNormals = anyNormals || c.n >= 0;
+          }
+          face.push_back(it->second);
+        }
+        if (face.size() < 3) throw std::invalid_argument("a face needs three corners");
+        // Mirroring x reverses each face's turn, so the corners are taken backwards.
+        for (size_t k = 1; k + 1 < face.size(); ++k)
+          mesh->indices.insert(mesh->indices.end(), {face[0], face[k + 1], face[k]});
+      }
+    } catch (const std::exception& e) {
+      error = "line " + std::to_string(number) + ": " + e.what();
+      return nullptr;
+    }
+  }
+  if (mesh->indices.empty()) {
+    error = "no faces";
+    return nullptr;
+  }
+  if (!anyNormals) mesh->RecalculateNormals();
+  mesh->Apply();
+  return mesh;
+}
+
+std::shared_ptr<Mesh> LoadObjMesh(const std::filesystem::path& file, std::string& error) {
+  std::ifstream in(file);
+  if (!in) {
+    error = "cannot read " + file.string();
+    return nullptr;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  return ParseObjMesh(text.str(), error);
+}
+
+}  // namespace engine

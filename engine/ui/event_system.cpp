@@ -1,0 +1,128 @@
+#include "engine/ui/event_system.h"
+
+#include "engine/render/draw_list_2d.h"
+#include "engine/scene/guard.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_layout.h"
+
+namespace engine {
+namespace {
+const char* HookName(PointerCall call) {
+  switch (call) {
+    case PointerCall::Down:
+      return "OnPointerDown";
+    case PointerCall::Up:
+      return "OnPointerUp";
+    case PointerCall::Click:
+      return "OnPointerClick";
+    case PointerCall::BeginDrag:
+      return "OnBeginDrag";
+    case PointerCall::Drag:
+      return "OnDrag";
+    default:
+      return "OnEndDrag";
+  }
+}
+
+bool Handles(const SceneObject& object, PointerCall call) {
+  for (auto& c : object.components())
+    if (auto* h = dynamic_cast<PointerHandler*>(c.get());
+        h && c->isActiveAndEnabled() && h->HandlesPointer(call))
+      return true;
+  return false;
+}
+
+SceneObject* FindHandler(SceneObject* from, PointerCall call) {
+  for (Transform* t = from ? &from->transform() : nullptr; t; t = t->parent())
+    if (Handles(t->gameObject(), call)) return &t->gameObject();
+  return nullptr;
+}
+
+void Send(SceneObject* object, PointerCall call, const PointerData& data) {
+  if (!object) return;
+  std::vector<Ref<Component>> receivers;
+  for (auto& c : object->components())
+    if (auto* h = dynamic_cast<PointerHandler*>(c.get());
+        h && c->isActiveAndEnabled() && h->HandlesPointer(call))
+      receivers.emplace_back(c.get());
+  for (Ref<Component>& r : receivers)
+    if (Component* c = r.get())
+      Guarded(c, HookName(call), [&] { dynamic_cast<PointerHandler*>(c)->OnPointer(call, data); });
+}
+
+float PixelsPerUnit(const Mat4& m) {
+  return glm::length(Vec3(m[0]));
+}
+}  // namespace
+
+EventSystem& EventSystem::Get() {
+  static EventSystem system;
+  return system;
+}
+
+Graphic* EventSystem::Raycast(Vec2 point) {
+  UiLayout::LayOutAll();
+  Graphic* top = nullptr;
+  UiLayout::ForEachDrawn([&](SceneObject& object) {
+    const RectTransform* rect = object.GetComponent<RectTransform>();
+    if (!rect || !rect->Contains(point)) return;
+    for (auto& c : object.components())
+      if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->raycastTarget && g->enabled()) top = g;
+  });
+  return top;
+}
+
+void EventSystem::OnPointer(const PointerEvent& event) {
+  if (event.phase == PointerEvent::Phase::Down) {
+    Down(event);
+    return;
+  }
+  auto it = presses_.find(event.pointerId);
+  if (it == presses_.end()) return;
+  if (event.phase == PointerEvent::Phase::Move) {
+    Send(it->second.dragged.get(), PointerCall::Drag,
+         {event.pointerId, event.position, it->second.pressPosition});
+    return;
+  }
+  Press press = it->second;
+  presses_.erase(it);
+  Up(event, press);
+}
+
+void EventSystem::Down(const PointerEvent& event) {
+  Graphic* hit = Raycast(event.position);
+  SceneObject* object = hit ? &hit->gameObject() : nullptr;
+  Press press;
+  press.pressPosition = event.position;
+  press.pressed.Reset(FindHandler(object, PointerCall::Down));
+  press.clicked.Reset(FindHandler(object, PointerCall::Click));
+  press.dragged.Reset(FindHandler(object, PointerCall::Drag));
+  if (!press.pressed) press.pressed = press.clicked;
+  presses_[event.pointerId] = press;
+  const PointerData data{event.pointerId, event.position, event.position};
+  Send(press.pressed.get(), PointerCall::Down, data);
+  Send(press.dragged.get(), PointerCall::BeginDrag, data);
+}
+
+void EventSystem::Up(const PointerEvent& event, Press& press) {
+  const PointerData data{event.pointerId, event.position, press.pressPosition};
+  Send(press.pressed.get(), PointerCall::Up, data);
+  Graphic* hit = Raycast(event.position);
+  SceneObject* clickedNow = FindHandler(hit ? &hit->gameObject() : nullptr, PointerCall::Click);
+  if (press.clicked && press.clicked.get() == clickedNow)
+    Send(clickedNow, PointerCall::Click, data);
+  Send(press.dragged.get(), PointerCall::EndDrag, data);
+}
+
+void EventSystem::Draw(DrawList2D& list) {
+  UiLayout::LayOutAll();
+  UiLayout::ForEachDrawn([&](SceneObject& object) {
+    const Mat4 toScreen = object.transform().localToWorldMatrix();
+    for (auto& c : object.components())
+      if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->enabled())
+        Guarded(g, "Draw", [&] { g->Draw(list, toScreen, PixelsPerUnit(toScreen)); });
+  });
+}
+
+}  // namespace engine

@@ -1,0 +1,93 @@
+#include "engine/ui/gif_player.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/base/time.h"
+#include "engine/content/content_error.h"
+#include "engine/content/content_library.h"
+#include "engine/platform/gif.h"
+#include "engine/reflect/link_context.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/image.h"
+
+namespace engine {
+
+void GifPlayer::SetGifPath(std::string path) {
+  std::shared_ptr<const GifAnimation> animation;
+  if (!path.empty() && ContentLibrary::exists()) {
+    try {
+      animation =
+          std::static_pointer_cast<const GifAnimation>(ContentLibrary::Get().Resource(path));
+    } catch (const ContentError& e) {
+      throw FieldError(path + ": " + e.problem());
+    }
+  }
+  path_ = std::move(path);
+  animation_ = std::move(animation);
+  frames_.clear();
+}
+
+void GifPlayer::Play(std::shared_ptr<const GifAnimation> animation) {
+  if (animation != animation_) {
+    animation_ = std::move(animation);
+    path_.clear();
+    frames_.clear();
+  }
+  Play();
+}
+
+void GifPlayer::Play() {
+  if (!animation_ || animation_->frames.empty()) return;
+  if (frames_.empty()) {
+    for (const GifAnimation::Frame& f : animation_->frames) {
+      auto texture = std::make_shared<Texture2D>(animation_->width, animation_->height);
+      std::memcpy(texture->pixels().data(), f.rgba.data(),
+                  std::min(texture->pixels().size(), f.rgba.size()));
+      texture->filterMode = FilterMode::Point;
+      texture->wrapMode = TextureWrap::Clamp;
+      frames_.push_back(Sprite::Create(texture));
+    }
+  }
+  playing_ = true;
+  shownFor_ = 0;
+  Show(0);
+}
+
+void GifPlayer::Show(int frame) {
+  frame_ = frame;
+  if (!image) image.Reset(gameObject().GetComponent<Image>());
+  if (Image* target = image.get(); target && frame < static_cast<int>(frames_.size()))
+    target->SetSprite(frames_[frame]);
+}
+
+void GifPlayer::Awake() {
+  if (!image) image.Reset(gameObject().GetComponent<Image>());
+}
+
+void GifPlayer::OnEnable() {
+  if (playOnEnable && animation_) Play();
+}
+
+void GifPlayer::Update() {
+  if (!playing_ || frames_.empty()) return;
+  shownFor_ += Time::unscaledDeltaTime();
+  int frame = frame_;
+  // A long frame time (a hitch) may pass several frames at once.
+  auto delay = [&](int f) { return std::max(animation_->frames[f].delay, 0.01f); };
+  while (shownFor_ >= delay(frame)) {
+    shownFor_ -= delay(frame);
+    if (frame + 1 < static_cast<int>(frames_.size())) {
+      ++frame;
+    } else if (loop) {
+      frame = 0;
+    } else {
+      playing_ = false;
+      break;
+    }
+  }
+  if (frame != frame_) Show(frame);
+}
+
+}  // namespace engine

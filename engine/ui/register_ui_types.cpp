@@ -1,0 +1,153 @@
+#include "engine/ui/register_ui_types.h"
+
+#include "engine/reflect/type_builder.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_trigger.h"
+#include "engine/ui/gif_player.h"
+#include "engine/ui/image.h"
+#include "engine/ui/joystick.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
+
+namespace engine {
+namespace {
+void RegisterLayout() {
+  RegisterEnum<CanvasScaleMode>("CanvasScaleMode",
+                                {{"ConstantPixelSize", CanvasScaleMode::ConstantPixelSize},
+                                 {"ScaleWithScreenSize", CanvasScaleMode::ScaleWithScreenSize}});
+  TypeBuilder<Canvas>("Canvas")
+      .Field("scaleMode", &Canvas::scaleMode)
+      .Field("referenceResolution", &Canvas::referenceResolution)
+      .Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
+      .Field("scaleFactor", &Canvas::scaleFactor)
+      .Field("sortingOrder", &Canvas::sortingOrder);
+  TypeBuilder<RectTransform>("RectTransform")
+      .Field("anchorMin", &RectTransform::anchorMin)
+      .Field("anchorMax", &RectTransform::anchorMax)
+      .Field("pivot", &RectTransform::pivot)
+      .Field("sizeDelta", &RectTransform::sizeDelta)
+      .Property("anchoredPosition", &RectTransform::anchoredPosition,
+                &RectTransform::SetAnchoredPosition);
+}
+
+void RegisterGraphics() {
+  TypeBuilder<Graphic>("Graphic")
+      .Field("color", &Graphic::color)
+      .Field("raycastTarget", &Graphic::raycastTarget);
+  RegisterEnum<ImageType>("ImageType",
+                          {{"Simple", ImageType::Simple}, {"Filled", ImageType::Filled}});
+  RegisterEnum<FillMethod>("FillMethod", {{"Horizontal", FillMethod::Horizontal},
+                                          {"Vertical", FillMethod::Vertical},
+                                          {"Radial360", FillMethod::Radial360}});
+  TypeBuilder<Image>("Image")
+      .Base<Graphic>()
+      .Property("sprite", &Image::spritePath, &Image::SetSpritePath)
+      .Field("type", &Image::type)
+      .Field("fillMethod", &Image::fillMethod)
+      .Field("fillOrigin", &Image::fillOrigin)
+      .Field("fillClockwise", &Image::fillClockwise)
+      .Property("fillAmount", &Image::fillAmount, &Image::SetFillAmount)
+      .Field("preserveAspect", &Image::preserveAspect)
+      .Op("SetFillAmount", &Image::SetFillAmount);
+  RegisterEnum<TextAnchor>("TextAnchor", {{"UpperLeft", TextAnchor::UpperLeft},
+                                          {"UpperCenter", TextAnchor::UpperCenter},
+                                          {"UpperRight", TextAnchor::UpperRight},
+                                          {"MiddleLeft", TextAnchor::MiddleLeft},
+                                          {"MiddleCenter", TextAnchor::MiddleCenter},
+                                          {"MiddleRight", TextAnchor::MiddleRight},
+                                          {"LowerLeft", TextAnchor::LowerLeft},
+                                          {"LowerCenter", TextAnchor::LowerCenter},
+                                          {"LowerRight", TextAnchor::LowerRight}});
+  RegisterEnum<FontStyle>("FontStyle", {{"Normal", FontStyle::Normal},
+                                        {"Bold", FontStyle::Bold},
+                                        {"Italic", FontStyle::Italic},
+                                        {"BoldAndItalic", FontStyle::BoldAndItalic}});
+  TypeBuilder<Text>("Text")
+      .Base<Graphic>()
+      .Field("text", &Text::text)
+      .Field("font", &Text::font)
+      .Field("fontSize", &Text::fontSize)
+      .Field("fontStyle", &Text::fontStyle)
+      .Field("alignment", &Text::alignment)
+      .Field("supportRichText", &Text::supportRichText)
+      .Field("lineSpacing", &Text::lineSpacing)
+      .Field("wrap", &Text::wrap)
+      .Field("truncate", &Text::truncate)
+      .Op("SetText", &Text::SetText);
+}
+
+void RegisterControls() {
+  TypeBuilder<Selectable>("Selectable")
+      .Field("interactable", &Selectable::interactable)
+      .Field("targetGraphic", &Selectable::targetGraphic)
+      .Field("normalColor", &Selectable::normalColor)
+      .Field("pressedColor", &Selectable::pressedColor)
+      .Field("disabledColor", &Selectable::disabledColor);
+  TypeBuilder<Button>("Button")
+      .Base<Selectable>()
+      .Field("onClick", &Button::onClick)
+      .Op("Press", &Button::Press);
+  TypeBuilder<Toggle>("Toggle")
+      .Base<Selectable>()
+      .Field("isOn", &Toggle::isOn)
+      .Field("graphic", &Toggle::graphic)
+      .Field("onValueChanged", &Toggle::onValueChanged)
+      .Op("SetIsOn", &Toggle::SetIsOn)
+      .Op("SetIsOnWithoutNotify", &Toggle::SetIsOnWithoutNotify);
+  RegisterEnum<SliderDirection>("SliderDirection", {{"LeftToRight", SliderDirection::LeftToRight},
+                                                    {"RightToLeft", SliderDirection::RightToLeft},
+                                                    {"BottomToTop", SliderDirection::BottomToTop},
+                                                    {"TopToBottom", SliderDirection::TopToBottom}});
+  TypeBuilder<Slider>("Slider")
+      .Base<Selectable>()
+      .Field("value", &Slider::value)
+      .Field("minValue", &Slider::minValue)
+      .Field("maxValue", &Slider::maxValue)
+      .Field("wholeNumbers", &Slider::wholeNumbers)
+      .Field("direction", &Slider::direction)
+      .Field("fillRect", &Slider::fillRect)
+      .Field("handleRect", &Slider::handleRect)
+      .Field("onValueChanged", &Slider::onValueChanged)
+      .Op("SetValue", &Slider::SetValue)
+      .Op("SetValueWithoutNotify", &Slider::SetValueWithoutNotify);
+  RegisterEnum<EventTriggerType>("EventTriggerType",
+                                 {{"PointerDown", EventTriggerType::PointerDown},
+                                  {"PointerUp", EventTriggerType::PointerUp},
+                                  {"PointerClick", EventTriggerType::PointerClick},
+                                  {"BeginDrag", EventTriggerType::BeginDrag},
+                                  {"Drag", EventTriggerType::Drag},
+                                  {"EndDrag", EventTriggerType::EndDrag}});
+  TypeBuilder<EventTrigger::Entry>("EventTriggerEntry")
+      .Field("eventID", &EventTrigger::Entry::eventID)
+      .Field("callback", &EventTrigger::Entry::callback);
+  TypeBuilder<EventTrigger>("EventTrigger").Field("triggers", &EventTrigger::triggers);
+  RegisterEnum<AxisOptions>("AxisOptions", {{"Both", AxisOptions::Both},
+                                            {"Horizontal", AxisOptions::Horizontal},
+                                            {"Vertical", AxisOptions::Vertical}});
+  TypeBuilder<Joystick>("Joystick")
+      .Field("background", &Joystick::background)
+      .Field("handle", &Joystick::handle)
+      .Field("handleRange", &Joystick::handleRange)
+      .Field("deadZone", &Joystick::deadZone)
+      .Field("axisOptions", &Joystick::axisOptions)
+      .Op("ResetToRest", &Joystick::ResetToRest);
+  TypeBuilder<GifPlayer>("GifPlayer")
+      .Field("image", &GifPlayer::image)
+      .Property("gif", &GifPlayer::gifPath, &GifPlayer::SetGifPath)
+      .Field("playOnEnable", &GifPlayer::playOnEnable)
+      .Field("loop", &GifPlayer::loop)
+      .Op("Play", static_cast<void (GifPlayer::*)()>(&GifPlayer::Play))
+      .Op("Stop", &GifPlayer::Stop);
+}
+}  // namespace
+
+void RegisterUiTypes() {
+  RegisterLayout();
+  RegisterGraphics();
+  RegisterControls();
+}
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+#include "engine/ui/ui_service.h"
+
+#include "engine/app/script.h"
+#include "engine/app/target.h"
+#include "engine/base/log.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_layout.h"
+
+namespace engine {
+namespace {
+// The centre of the target's rectangle on the screen.
+Vec2 CentreOf(const ScriptLine& line) {
+  const std::string at = "line " + std::to_string(line.number) + ": ";
+  if (line.words.empty()) throw ScriptError(at + "usage: " + line.command + " TARGET");
+  SceneObject* object = ObjectOf(ResolveTarget(line.words[0]));
+  if (!object) throw ScriptError(at + line.words[0] + " is not a scene object");
+  const RectTransform* rect = object->GetComponent<RectTransform>();
+  if (!rect)
+    throw ScriptError(at + line.words[0] + " is not an interface element (no RectTransform)");
+  UiLayout::LayOutAll();
+  const Vec2 centre = rect->WorldCenter();
+  // Whatever lies on top gets the event, as a finger there would; say so when it is
+  // not the element, since a script usually means the element itself.
+  const Graphic* hit = EventSystem::Get().Raycast(centre);
+  if (!hit || !hit->transform().IsChildOf(object->transform()))
+    Log::Warning(
+        line.command + " " + line.words[0] + ": the element's centre is " +
+        (hit ? "covered by " + hit->gameObject().Path() : "not on anything that takes touches"));
+  return centre;
+}
+
+void Send(PointerEvent::Phase phase, Vec2 position) {
+  EventSystem::Get().OnPointer({phase, -1, position});
+}
+}  // namespace
+
+bool UiService::Start(World&, const Options&, std::string&) {
+  ScriptCommands& commands = ScriptCommands::Get();
+  commands.Register("tap", [](const ScriptLine& line, ScriptHost&) {
+    const Vec2 centre = CentreOf(line);
+    Send(PointerEvent::Phase::Down, centre);
+    Send(PointerEvent::Phase::Up, centre);
+  });
+  commands.Register("press", [](const ScriptLine& line, ScriptHost&) {
+    Send(PointerEvent::Phase::Down, CentreOf(line));
+  });
+  commands.Register("release", [](const ScriptLine& line, ScriptHost&) {
+    Send(PointerEvent::Phase::Up, CentreOf(line));
+  });
+  return true;
+}
+
+}  // namespace engine

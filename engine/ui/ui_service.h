@@ -1,0 +1,14 @@
+#pragma once
+#include "engine/app/application.h"
+
+namespace engine {
+
+// Adds the scenario commands that touch the interface: `tap TARGET` (press and
+// release), `press TARGET` and `release TARGET`, each a pointer event at the centre of
+// the element's rectangle, sent through the same path as a real touch.
+class UiService : public Service {
+ public:
+  bool Start(World& world, const Options& options, std::string& error) override;
+};
+
+}  // namespace engine
