@@ -76,6 +76,7 @@ def part(name, mesh, mat, position, scale, rotation=None, children=()):
 
 GAME = "/GameManager"
 CANVAS = "/Canvas"
+HUD_BUTTONS = "scene:" + CANVAS + "/GamePlayPanel/"
 
 WHITE = [1, 1, 1, 1]
 PANEL = [0.06, 0.09, 0.2, 0.88]
@@ -227,8 +228,10 @@ def description_panel():
     p = CANVAS + "/LevelDescriptionPanel"
     play = button(p + "/PlayButton", "LevelDescriptionPlay", "PLAY", [0.5, 0], [0, 150], size=(420, 130))
     # PLAY also opens the tutorial for a new player (it does nothing once completed).
-    play["components"][2]["fields"]["onClick"].append(
-        call("/Tutorial", "Initialize", 0, "TutorialGamePlay"))
+    # The tutorial's own play command shows the play screen its controls live on.
+    play["components"][2]["fields"]["onClick"] += [
+        call("/Tutorial", "Initialize", 0, "TutorialGamePlay"),
+        call("/Tutorial", "ButtonsClicked", "LevelDescriptionPlay", "TutorialGamePlay")]
     return panel("LevelDescriptionPanel", [
         label("Title", "YOUR QUEST", size=64, bold=True, anchor=[0.5, 1], position=(0, -110), box=(900, 100)),
         label("LevelDescriptionText", "", size=46, anchor=[0.5, 0.5], position=(0, 40), box=(1300, 420),
@@ -456,6 +459,15 @@ def scene():
 
 # --- The character -------------------------------------------------------------------
 
+def hud_relays(r):
+    """The HUD's movement buttons, passed on to the rider spawned at run time."""
+    relay = lambda name, op: comp("ButtonRelay", button=HUD_BUTTONS + name,
+                                  onClick=[call(r, op, component="AnimalController")])
+    return [relay("PlayerRunButton", "Run"), relay("PlayerWalkButton", "Walk"),
+            relay("PlayerJumpButton", "Jump"), relay("MountButton", "Mount"),
+            relay("DismountButton", "Dismount")]
+
+
 def rider():
     r = "/RiderHorse/Rider"
     body = obj("Body", children=[
@@ -470,11 +482,16 @@ def rider():
         comp("Rigidbody", mass=60, freezeRotation=True),
         comp("CapsuleCollider", center=[0, 0.9, 0], radius=0.3, height=1.8),
         comp("AnimalController", isRider=True, useInput=True, walkSpeed=2, runSpeed=4.5,
-             modes=[{"id": 1, "ability": 1, "parameter": "Wave", "duration": 2}]),
+             modes=[{"id": 1, "ability": 1, "parameter": "Wave", "duration": 2}],
+             onCanMount=[dict(call(HUD_BUTTONS + "MountButton", "SetActive"), dynamic=True)],
+             onMounted=[call(HUD_BUTTONS + "MountButton", "SetActive", False),
+                        call(HUD_BUTTONS + "DismountButton", "SetActive", True)],
+             onDismounted=[call(HUD_BUTTONS + "DismountButton", "SetActive", False)]),
         comp("Animator", controller="assets/anim/rider_animator.json"),
         comp("Stats", stats=[{"name": "Health", "value": 100, "maxValue": 100,
                               "onValueChanged": [call("scene:/GameManager", "PlayerHealthSliderChange")]}]),
         comp("PlayerController", PathDirectionStartPos=r + "/PathStart"),
+        *hud_relays(r),
     ], [body, obj("PathStart", position=[0, 0.05, 0.3]), obj("AI", [comp("AIControl")], active=False)],
         tag="Player", position=[0, 0, 0])
 

@@ -2,6 +2,7 @@
 
 #include "engine/reflect/type_builder.h"
 #include "engine/ui/button.h"
+#include "engine/ui/button_relay.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_trigger.h"
 #include "engine/ui/gif_player.h"
@@ -90,6 +91,9 @@ void RegisterControls() {
       .Base<Selectable>()
       .Field("onClick", &Button::onClick)
       .Op("Press", &Button::Press);
+  TypeBuilder<ButtonRelay>("ButtonRelay")
+      .Field("button", &ButtonRelay::button)
+      .Field("onClick", &ButtonRelay::onClick);
   TypeBuilder<Toggle>("Toggle")
       .Base<Selectable>()
       .Field("isOn", &Toggle::isOn)

@@ -135,4 +135,14 @@ TEST(GameplayScenario, StrayingIntoTheHollowFailsAndStoresNothing) {
   EXPECT_FALSE(Shown(again, kFailed));
 }
 
+TEST(GameplayScenario, TheRunAndWalkButtonsSetTheRidersGait) {
+  auto run = Play("gameplay_riding_buttons.txt");
+  ASSERT_EQ(run.status, 0) << run.output;
+  const json running = run.Dump("running.json");
+  EXPECT_EQ(FieldOf(ObjectAt(running, "/RiderHorse/Rider"), "AnimalController", "running"), true);
+  EXPECT_FALSE(Shown(running, "/Canvas/GamePlayPanel/PlayerRunButton"));
+  EXPECT_TRUE(Shown(running, "/Canvas/GamePlayPanel/PlayerWalkButton"));
+  const json walking = run.Dump("walking.json");
+  EXPECT_EQ(FieldOf(ObjectAt(walking, "/RiderHorse/Rider"), "AnimalController", "running"), false);
+}
 }  // namespace
