@@ -550,10 +550,14 @@ def zone(name, position, size, cut, mat):
 def cut_scene(name, flag, story, camera_keys, end):
     """A cut scene: its own camera flies along its keys while the story lines appear."""
     path = CUTS + "/" + name
-    beat = end / (len(story) + 1)
-    markers = [{"time": round(beat * (i + 0.3), 2),
-                "onReached": [call(path, "SetCutSceneStoryText", component="CutSceneController")]}
-               for i in range(len(story))]
+    # Each line gets the time it takes to type (one character per 0.025 s) and a moment
+    # to be read: a line arriving while another is still typing would mix the two.
+    markers, at = [], 0.3
+    for line in story:
+        markers.append({"time": round(at, 2),
+                        "onReached": [call(path, "SetCutSceneStoryText", component="CutSceneController")]})
+        at += len(line) * 0.025 + 1.0
+    end = max(end, round(at, 2))
     markers.append({"time": end, "onReached": [call(path, "DestroyCutScene", component="CutSceneController")]})
     keys = [{"time": t, "position": p, "rotation": r} for t, p, r in camera_keys]
     return obj(name, [

@@ -2,56 +2,18 @@
 // its toggle, and screenshots show the sky, the lit and shadowed world in fog, the HUD
 // with its rich text, and what the taps changed.
 #include <gtest/gtest.h>
-#include <stb_image.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "scenario.h"
+#include "windowed.h"
 
 namespace {
 namespace fs = std::filesystem;
-
-struct Rgb {
-  int r, g, b;
-};
-
-struct Picture {
-  int width = 0, height = 0;
-  std::vector<uint8_t> rgba;
-  Rgb At(int x, int y) const {
-    const uint8_t* p = &rgba[(static_cast<size_t>(y) * width + x) * 4];
-    return {p[0], p[1], p[2]};
-  }
-  // Pixels in the box [x0, x1) × [y0, y1) that pass `test`.
-  template <class F>
-  int Count(int x0, int y0, int x1, int y1, F test) const {
-    int n = 0;
-    for (int y = y0; y < y1; ++y)
-      for (int x = x0; x < x1; ++x) n += test(At(x, y)) ? 1 : 0;
-    return n;
-  }
-};
-
-Picture Load(const fs::path& file) {
-  Picture p;
-  int channels = 0;
-  stbi_uc* data = stbi_load(file.c_str(), &p.width, &p.height, &channels, 4);
-  if (data) p.rgba.assign(data, data + static_cast<size_t>(p.width) * p.height * 4);
-  stbi_image_free(data);
-  return p;
-}
-
-std::string ReadFile(const fs::path& file) {
-  std::ifstream in(file);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using test::Picture;
+using test::Rgb;
 
 double Distance(Rgb a, Rgb b) {
   return std::sqrt(
@@ -74,40 +36,25 @@ bool Yellow(Rgb c) {
   return c.r > 200 && c.g > 160 && c.b < 100;
 }
 
-// Runs the game windowed on Xvfb with `script` in a fresh folder; returns the status.
-// Leak checks are off for this run only: the GL driver unloads itself before the
-// check, leaving allocations no one can attribute; headless runs keep the check.
-int RunWindowed(const fs::path& dir, const std::string& script) {
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  std::ofstream(dir / "script.txt") << script;
-  const std::string command =
-      "cd '" + dir.string() + "' && ASAN_OPTIONS=\"${ASAN_OPTIONS}:detect_leaks=0\" " +
-      "xvfb-run -a -s '-screen 0 1280x720x24' '" + test::GameExecutable() + "' --content '" +
-      SR_CONTENT_DIR "' --scene 3 --data-dir data --log log.txt --script script.txt 2> stderr.txt";
-  const int raw = std::system(command.c_str());
-  return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-}
-
 TEST(WindowedSmoke, TheDemoSceneShowsTheWorldTheHudAndWhatTheTapsDid) {
-  if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0)
-    GTEST_SKIP() << "xvfb-run is not installed";
+  if (!test::HasXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
   const fs::path dir = fs::temp_directory_path() / ("sr-windowed-" + std::to_string(::getpid()));
-  const int status = RunWindowed(dir,
-                                 "frames 10\n"
-                                 "screenshot before.png\n"
-                                 "tap /Canvas/PlayButton\n"
-                                 "frames 2\n"
-                                 "screenshot clicked.png\n"
-                                 "tap /Canvas/Hud/FogToggle\n"
-                                 "frames 1\n"
-                                 "screenshot clear.png\n"
-                                 "dump state.json\n"
-                                 "quit\n");
-  ASSERT_EQ(status, 0) << ReadFile(dir / "stderr.txt") << ReadFile(dir / "log.txt");
-  const Picture before = Load(dir / "before.png");
-  const Picture clicked = Load(dir / "clicked.png");
-  const Picture clear = Load(dir / "clear.png");
+  const int status = test::RunWindowed(dir,
+                                       "frames 10\n"
+                                       "screenshot before.png\n"
+                                       "tap /Canvas/PlayButton\n"
+                                       "frames 2\n"
+                                       "screenshot clicked.png\n"
+                                       "tap /Canvas/Hud/FogToggle\n"
+                                       "frames 1\n"
+                                       "screenshot clear.png\n"
+                                       "dump state.json\n"
+                                       "quit\n",
+                                       "--scene 3");
+  ASSERT_EQ(status, 0) << test::ReadText(dir / "stderr.txt") << test::ReadText(dir / "log.txt");
+  const Picture before = test::LoadPicture(dir / "before.png");
+  const Picture clicked = test::LoadPicture(dir / "clicked.png");
+  const Picture clear = test::LoadPicture(dir / "clear.png");
   ASSERT_EQ(before.width, 1280);
   ASSERT_EQ(before.height, 720);
 
@@ -134,7 +81,7 @@ TEST(WindowedSmoke, TheDemoSceneShowsTheWorldTheHudAndWhatTheTapsDid) {
   // The tap ran the button's bindings: the badge shows and the status label changed.
   EXPECT_FALSE(Green(before.At(560, 40)));
   EXPECT_TRUE(Green(clicked.At(560, 40)));
-  const auto state = nlohmann::json::parse(ReadFile(dir / "state.json"));
+  const auto state = nlohmann::json::parse(test::ReadText(dir / "state.json"));
   EXPECT_EQ(test::FieldOf(test::ObjectAt(state, "/Canvas/Status"), "Text", "text"), "Clicked!");
   EXPECT_EQ(test::FieldOf(test::ObjectAt(state, "/Canvas/Hud/FogToggle"), "Toggle", "isOn"), false);
   EXPECT_EQ(state["render"]["fog"], false);

@@ -1,0 +1,65 @@
+// The practice level in a window: screenshots of the opening cut scene with its story
+// text, the level description, the HUD with the guidance path, and the complete panel.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "windowed.h"
+
+namespace {
+namespace fs = std::filesystem;
+using test::Rgb;
+
+bool Light(Rgb c) {
+  return c.r > 200 && c.g > 200 && c.b > 200;
+}
+bool ButtonYellow(Rgb c) {
+  return c.r > 220 && c.g > 160 && c.g < 220 && c.b < 90;
+}
+bool PathGlow(Rgb c) {
+  return c.r > 200 && c.g > 200 && c.b > 100 && c.b < 200;
+}
+bool Dark(Rgb c) {
+  return c.r < 70 && c.g < 80 && c.b < 80;
+}
+
+TEST(GameplayScreenshots, StoryDescriptionPathAndCompletePanel) {
+  if (!test::HasXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+  const fs::path dir =
+      fs::temp_directory_path() / ("sr-gameplay-shots-" + std::to_string(::getpid()));
+  const int status = test::RunWindowed(dir,
+                                       "wait 1.5\n"
+                                       "screenshot cutscene.png\n"
+                                       "wait 4.5\n"
+                                       "screenshot description.png\n"
+                                       "tap /Canvas/LevelDescriptionPanel/PlayButton\n"
+                                       "wait 0.5\n"
+                                       "tap /Canvas/GamePlayPanel/PathOnButton\n"
+                                       "wait 1\n"
+                                       "screenshot path.png\n"
+                                       "call /GameManager LevelCompleteBtn\n"
+                                       "wait 2.5\n"
+                                       "screenshot complete.png\n"
+                                       "quit\n",
+                                       "--scene 2 --pref TutorialCompleted=int:1");
+  ASSERT_EQ(status, 0) << test::ReadText(dir / "stderr.txt") << test::ReadText(dir / "log.txt");
+  const auto cutscene = test::LoadPicture(dir / "cutscene.png");
+  const auto description = test::LoadPicture(dir / "description.png");
+  const auto path = test::LoadPicture(dir / "path.png");
+  const auto complete = test::LoadPicture(dir / "complete.png");
+  ASSERT_EQ(cutscene.width, 1280);
+
+  // The story band along the bottom holds typed white letters; the skip button.
+  EXPECT_GT(cutscene.Count(100, 560, 1180, 680, Light), 300);
+  EXPECT_GT(cutscene.Count(1100, 30, 1240, 90, ButtonYellow), 3000);
+  // The description's PLAY button and its white text.
+  EXPECT_GT(description.Count(430, 520, 850, 660, ButtonYellow), 10000);
+  EXPECT_GT(description.Count(0, 200, 1280, 450, Light), 1000);
+  // The glowing path runs from the rider into the distance.
+  EXPECT_GT(path.Count(560, 200, 720, 460, PathGlow), 100);
+  // The complete panel dims the world and shows its title and the NEXT button.
+  EXPECT_GT(complete.Count(0, 0, 1280, 720, Dark), 300000);
+  EXPECT_GT(complete.Count(360, 60, 920, 130, Light), 3000);
+  EXPECT_GT(complete.Count(655, 565, 890, 648, ButtonYellow), 10000);
+}
+
+}  // namespace
