@@ -15,6 +15,7 @@
 #include "frontend/register_frontend_types.h"
 #include "gameplay/register_gameplay_types.h"
 #include "gameplay/register_path_cutscene_tutorial_types.h"
+#include "levels/register_levels_types.h"
 
 void RegisterGameTypes() {
   engine::RegisterCoreTypes();
@@ -32,4 +33,5 @@ void RegisterGameTypes() {
   RegisterEconomyTypes();
   RegisterGameplayTypes();
   RegisterPathCutSceneTutorialTypes();
+  RegisterLevelsTypes();
 }

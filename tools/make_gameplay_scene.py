@@ -536,12 +536,12 @@ L = "/PracticeLevel"
 CUTS = L + "/CutScenes"
 
 
-def zone(name, position, size, cut, mat):
+def zone(name, position, size, outcome, mat):
     path = L + "/" + name
     return obj(name, [
         comp("BoxCollider", isTrigger=True, size=size),
         comp("ColliderActions", ObservedTag="Player", ShowCallBackEvents=[True, False, False],
-             OnTriggerEnterEvent=[call(CUTS, "EnableCutScene", cut, "CutSceneManager"),
+             OnTriggerEnterEvent=[call(L, outcome, component="PracticeLevelManager"),
                                   call(path, "SetActive", False)])],
         [obj("Marker", [comp("MeshRenderer", mesh="Cylinder", material=material(mat))], position=[0, -0.95, 0],
              scale=[size[0], 0.05, size[2]])], position=position)
@@ -586,6 +586,8 @@ def level():
     return obj("PracticeLevel", [
         comp("NavMeshSurface", settings={"agentRadius": 0.4, "cellSize": 0.3}),
         comp("DebuggerObj"),
+        comp("PracticeLevelManager", PlayerPos=L + "/PlayerPos", HorsePos=L + "/HorsePos",
+             DestinationTarget=L + "/Destination"),
     ], [
         obj("Ground", [comp("MeshCollider", vertices=ground, triangles=[0, 1, 2, 0, 2, 3])], [
             obj("Grass", [comp("MeshRenderer", mesh="Plane", material=material("ground"))], position=[0, 0, 20],
@@ -600,8 +602,8 @@ def level():
                                   material=material("path")),
                              comp("MovePathTexture", scrollSpeed=-0.5, rend=path + "#LineRenderer")], active=False)],
             position=[0, 0, 30]),
-        zone("MeadowZone", [0, 1, 30], [8, 2, 4], 1, "meadow"),
-        zone("HollowZone", [-15, 1, 8], [4, 2, 4], 2, "hollow"),
+        zone("MeadowZone", [0, 1, 30], [8, 2, 4], "LevelComplete", "meadow"),
+        zone("HollowZone", [-15, 1, 8], [4, 2, 4], "LevelFail", "hollow"),
         obj("CutScenes", [comp("CutSceneManager", AllCutScenes=[CUTS + "/" + c["name"] for c in cuts])], cuts),
     ])
 

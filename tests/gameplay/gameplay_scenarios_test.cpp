@@ -66,6 +66,10 @@ TEST(GameplayScenario, PathPromptAndPauseWorkOnThePlayScreen) {
   ASSERT_EQ(run.status, 0) << run.output;
   const std::string line = "/PracticeLevel/Destination/PathLine";
 
+  const json opening = run.Dump("opening.json");
+  EXPECT_TRUE(Shown(opening, "/Canvas/PromptMessage"));
+  EXPECT_EQ(TextAt(opening, "/Canvas/PromptMessage/PromptText"), "Ride to the glowing meadow!");
+
   const json on = run.Dump("path_on.json");
   EXPECT_EQ(FieldOf(ObjectAt(on, "/GameManager"), "GameManager", "IsPathEnable"), true);
   EXPECT_FALSE(Shown(on, "/Canvas/GamePlayPanel/PathOnButton"));
@@ -133,6 +137,23 @@ TEST(GameplayScenario, StrayingIntoTheHollowFailsAndStoresNothing) {
   const json again = run.Dump("restarted.json");
   EXPECT_TRUE(Shown(again, "/PracticeLevel/CutScenes/StartUpCutScene")) << "the level starts over";
   EXPECT_FALSE(Shown(again, kFailed));
+}
+
+TEST(GameplayScenario, DeathOffersARespawnAtTheStartMark) {
+  auto run = Play("gameplay_death.txt");
+  ASSERT_EQ(run.status, 0) << run.output;
+  const json dying = run.Dump("dying.json");
+  EXPECT_EQ(FieldOf(ObjectAt(dying, "/GameManager"), "GameManager", "IsPlayerDead"), true);
+  EXPECT_FALSE(Shown(dying, "/Canvas/RespawnPanel"));
+  EXPECT_TRUE(Shown(run.Dump("dead.json"), "/Canvas/RespawnPanel"));
+  EXPECT_NE(run.Log().find("\tinfo\tplayer dead"), std::string::npos);
+
+  const json respawned = run.Dump("respawned.json");
+  EXPECT_FALSE(Shown(respawned, "/Canvas/RespawnPanel"));
+  EXPECT_EQ(FieldOf(ObjectAt(respawned, "/GameManager"), "GameManager", "IsPlayerDead"), false);
+  const json at = ObjectAt(respawned, "/RiderHorse/Rider")["position"];
+  EXPECT_NEAR(at[0].get<float>(), 0.0f, 0.3f);
+  EXPECT_NEAR(at[2].get<float>(), 0.0f, 0.3f);
 }
 
 TEST(GameplayScenario, TheRunAndWalkButtonsSetTheRidersGait) {

@@ -1,0 +1,15 @@
+#include "levels/register_levels_types.h"
+
+#include "engine/reflect/type_builder.h"
+#include "levels/practice_level_manager.h"
+
+void RegisterLevelsTypes() {
+  engine::TypeBuilder<PracticeLevelManager>("PracticeLevelManager")
+      .Field("PlayerPos", &PracticeLevelManager::PlayerPos)
+      .Field("HorsePos", &PracticeLevelManager::HorsePos)
+      .Field("DestinationTarget", &PracticeLevelManager::DestinationTarget)
+      .Op("SetPlayerSpawnPosition", &PracticeLevelManager::SetPlayerSpawnPosition)
+      .Op("PlayText", &PracticeLevelManager::PlayText)
+      .Op("LevelComplete", &PracticeLevelManager::LevelComplete)
+      .Op("LevelFail", &PracticeLevelManager::LevelFail);
+}

@@ -1,0 +1,3 @@
+#pragma once
+// The level scripts, for the level templates.
+void RegisterLevelsTypes();
