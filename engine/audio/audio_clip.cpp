@@ -1,11 +1,11 @@
 #include "engine/audio/audio_clip.h"
+#include "engine/base/file_bytes.h"
 
 #define STB_VORBIS_HEADER_ONLY
 #include <stb_vorbis.h>
 
 #include <atomic>
 #include <cstring>
-#include <fstream>
 #include <iterator>
 
 #include "engine/content/content_library.h"
@@ -137,14 +137,8 @@ std::shared_ptr<AudioClip> AudioClip::Decode(const uint8_t* data, size_t size, s
 
 std::shared_ptr<AudioClip> AudioClip::LoadFile(const std::filesystem::path& file,
                                                std::string& error) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    error = "cannot read " + file.string();
-    return nullptr;
-  }
-  const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                   std::istreambuf_iterator<char>());
-  return Decode(bytes.data(), bytes.size(), error);
+  const auto bytes = ReadFileBytes(file, error);
+  return bytes ? Decode(bytes->data(), bytes->size(), error) : nullptr;
 }
 
 std::shared_ptr<AudioClip> AudioClip::Load(const std::string& contentPath) {

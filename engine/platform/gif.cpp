@@ -1,10 +1,10 @@
 #include "engine/platform/gif.h"
+#include "engine/base/file_bytes.h"
 
 #include <gif_lib.h>
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
 #include <iterator>
 
 namespace engine {
@@ -116,14 +116,8 @@ std::shared_ptr<GifAnimation> DecodeGif(const uint8_t* data, size_t size, std::s
 }
 
 std::shared_ptr<GifAnimation> LoadGif(const std::filesystem::path& file, std::string& error) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    error = "cannot read " + file.string();
-    return nullptr;
-  }
-  const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                   std::istreambuf_iterator<char>());
-  return DecodeGif(bytes.data(), bytes.size(), error);
+  const auto bytes = ReadFileBytes(file, error);
+  return bytes ? DecodeGif(bytes->data(), bytes->size(), error) : nullptr;
 }
 
 }  // namespace engine

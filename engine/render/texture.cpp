@@ -1,11 +1,11 @@
 #include "engine/render/texture.h"
+#include "engine/base/file_bytes.h"
 
 #include <stb_image.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cstring>
-#include <fstream>
 #include <iterator>
 
 #include "engine/content/content_library.h"
@@ -47,14 +47,8 @@ std::shared_ptr<Texture2D> Texture2D::Decode(const uint8_t* data, size_t size, s
 
 std::shared_ptr<Texture2D> Texture2D::LoadFile(const std::filesystem::path& file,
                                                std::string& error) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    error = "cannot read " + file.string();
-    return nullptr;
-  }
-  const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                   std::istreambuf_iterator<char>());
-  return Decode(bytes.data(), bytes.size(), error);
+  const auto bytes = ReadFileBytes(file, error);
+  return bytes ? Decode(bytes->data(), bytes->size(), error) : nullptr;
 }
 
 std::shared_ptr<Texture2D> Texture2D::Load(const std::string& contentPath) {
