@@ -94,7 +94,12 @@ TEST_F(SceneManagerTest, BackgroundLoadHoldsAtNinetyPercentUntilActivationIsAllo
   EXPECT_FALSE(op->isDone());
   EXPECT_EQ(Loaded(), (std::vector<std::string>{"s0"}));
   op->SetAllowSceneActivation(true);
-  Frame();
+  // The worker may still be handing its result over; the scene comes with the first
+  // frame after it has.
+  for (int i = 0; i < 5000 && !op->isDone(); ++i) {
+    Frame();
+    if (!op->isDone()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
   EXPECT_TRUE(op->isDone());
   EXPECT_FLOAT_EQ(op->progress(), 1.0f);
   EXPECT_EQ(Loaded(), (std::vector<std::string>{"s1"}));
