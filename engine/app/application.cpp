@@ -79,11 +79,12 @@ int Application::Run() {
   }
 }
 
-// Headless frames all last the fixed frame time. Windowed frames last as long as
-// they really took, held to the target frame rate (60 when the game sets none).
+// Headless and scripted frames all last the fixed frame time, so a scenario plays the
+// same in a window as without one. Played frames last as long as they really took,
+// held to the target frame rate (60 when the game sets none).
 void Application::Frame() {
   float frameSeconds = options_.dt;
-  if (!options_.headless) {
+  if (!options_.headless && options_.script.empty()) {
     using Clock = std::chrono::steady_clock;
     const int fps = Time::targetFrameRate() > 0 ? Time::targetFrameRate() : 60;
     const auto budget =
