@@ -538,11 +538,12 @@ CUTS = L + "/CutScenes"
 
 def zone(name, position, size, outcome, mat):
     path = L + "/" + name
+    # The rider on foot, or the horse carrying the rider, ends the level here.
+    enter = lambda tag: comp("ColliderActions", ObservedTag=tag, ShowCallBackEvents=[True, False, False],
+                             OnTriggerEnterEvent=[call(L, outcome, component="PracticeLevelManager"),
+                                                  call(path, "SetActive", False)])
     return obj(name, [
-        comp("BoxCollider", isTrigger=True, size=size),
-        comp("ColliderActions", ObservedTag="Player", ShowCallBackEvents=[True, False, False],
-             OnTriggerEnterEvent=[call(L, outcome, component="PracticeLevelManager"),
-                                  call(path, "SetActive", False)])],
+        comp("BoxCollider", isTrigger=True, size=size), enter("Player"), enter("Animal")],
         [obj("Marker", [comp("MeshRenderer", mesh="Cylinder", material=material(mat))], position=[0, -0.95, 0],
              scale=[size[0], 0.05, size[2]])], position=position)
 

@@ -139,6 +139,16 @@ TEST(GameplayScenario, StrayingIntoTheHollowFailsAndStoresNothing) {
   EXPECT_FALSE(Shown(again, kFailed));
 }
 
+TEST(GameplayScenario, RidingTheHorseIntoTheMeadowWinsToo) {
+  auto run = Play("gameplay_ride_win.txt");
+  ASSERT_EQ(run.status, 0) << run.output;
+  const json mounted = run.Dump("mounted.json");
+  EXPECT_TRUE(Shown(mounted, "/RiderHorse/Horse/Body/Saddle/Rider"));
+  EXPECT_FALSE(Shown(mounted, "/Canvas/GamePlayPanel/MountButton"));
+  EXPECT_TRUE(Shown(mounted, "/Canvas/GamePlayPanel/DismountButton"));
+  EXPECT_TRUE(Shown(run.Dump("won.json"), "/PracticeLevel/CutScenes/LevelCompleteCutScene"));
+}
+
 TEST(GameplayScenario, DeathOffersARespawnAtTheStartMark) {
   auto run = Play("gameplay_death.txt");
   ASSERT_EQ(run.status, 0) << run.output;
