@@ -4,11 +4,7 @@
 
 #include "core/save_data_manager.h"
 #include "engine/base/time.h"
-#include "engine/scene/world.h"
-#include "engine/ui/text.h"
-#include "gameplay/game_manager.h"
-#include "gameplay/ui_manager.h"
-#include "tests/core/store_fixture.h"
+#include "tests/gameplay/gameplay_fixture.h"
 
 namespace {
 using engine::SceneObject;
@@ -18,10 +14,8 @@ constexpr float kFrame = 0.01f;
 
 // A reward group on the level-complete panel of a gameplay HUD: pieces laid out along
 // x, bursting from below and flying up into the counter's target.
-class CashFlyTest : public test::FreshStore {
+class CashFlyTest : public test::GameplayFixture {
  protected:
-  engine::World world;
-  UiManager* hud = nullptr;
   SceneObject* counter = world.CreateObject("Counter");
   SceneObject* target = world.CreateObject("Target", &counter->transform());
   SceneObject* start = world.CreateObject("Start");
@@ -29,15 +23,7 @@ class CashFlyTest : public test::FreshStore {
   CashCollectionControll* cash = nullptr;
 
   CashFlyTest() {
-    SceneObject* manager = world.CreateObject("GameManager");
-    manager->SetActive(false);
-    GameManager::Instance = manager->AddComponent<GameManager>();
-    SceneObject* hudObject = world.CreateObject("HUD");
-    hudObject->SetActive(false);
-    hud = hudObject->AddComponent<UiManager>();
-    hud->gamePlay.textCash = world.CreateObject("CashLabel")->AddComponent<engine::Text>();
-    GameManager::Instance->uiManager = hud;
-
+    hud->gamePlay.textCash = Label("CashLabel");
     counter->transform().SetPosition(Vec3(0, 10, 0));
     start->transform().SetPosition(Vec3(0, -10, 0));
     group->SetActive(false);
@@ -45,7 +31,6 @@ class CashFlyTest : public test::FreshStore {
     cash->TargetPosition = target;
     cash->StartingPosition = start;
   }
-  ~CashFlyTest() override { GameManager::Instance.Reset(); }
 
   void Pieces(int count) {
     for (int i = 0; i < count; ++i)

@@ -8,36 +8,22 @@
 #include "economy/cash_move.h"
 #include "engine/base/time.h"
 #include "engine/content/object_data.h"
-#include "engine/scene/world.h"
-#include "engine/ui/text.h"
-#include "gameplay/game_manager.h"
-#include "gameplay/ui_manager.h"
-#include "tests/core/store_fixture.h"
+#include "tests/gameplay/gameplay_fixture.h"
 
 namespace {
 using engine::SceneObject;
 using engine::Vec3;
 
 // A gameplay HUD whose cash counter sits at (0, 5, 0).
-class CashTest : public test::FreshStore {
+class CashTest : public test::GameplayFixture {
  protected:
-  engine::World world;
-  UiManager* hud = nullptr;
   SceneObject* counter = world.CreateObject("CashTarget");
 
   CashTest() {
-    SceneObject* manager = world.CreateObject("GameManager");
-    manager->SetActive(false);
-    GameManager::Instance = manager->AddComponent<GameManager>();
-    SceneObject* hudObject = world.CreateObject("HUD");
-    hudObject->SetActive(false);
-    hud = hudObject->AddComponent<UiManager>();
-    hud->gamePlay.textCash = world.CreateObject("CashLabel")->AddComponent<engine::Text>();
+    hud->gamePlay.textCash = Label("CashLabel");
     hud->gamePlay.cashTargetPositon = counter;
     counter->transform().SetPosition(Vec3(0, 5, 0));
-    GameManager::Instance->uiManager = hud;
   }
-  ~CashTest() override { GameManager::Instance.Reset(); }
 };
 
 TEST_F(CashTest, CollectingAPickupCreditsOneAndBurstsAboveIt) {
