@@ -24,7 +24,6 @@ class EventBase {
 
   void ReadBindings(const Json& list, LinkContext& links);
   Json WriteBindings() const;
-  size_t bindingCount() const { return bindings_.size(); }
   // Binds `operation` of `target` in code, as content would.
   void Bind(Object& target, const std::string& operation, const Json* fixedArg = nullptr);
 

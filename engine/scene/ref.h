@@ -36,7 +36,6 @@ class Ref {
 
   void Reset(T* target = nullptr) { life_ = target ? target->lifeline() : nullptr; }
   void SetLabel(const char* label) { label_ = label; }
-  const char* label() const { return label_; }
 
  private:
   T& Deref() const {

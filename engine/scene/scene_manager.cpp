@@ -15,10 +15,6 @@ SceneManager& SceneManager::Get() {
   return World::current().sceneManager();
 }
 
-int SceneManager::sceneCountInBuildSettings() const {
-  return source_ ? source_->SceneCount() : 0;
-}
-
 void SceneManager::CancelBackgroundWork() {
   for (auto& op : operations_)
     if (op->worker_.joinable()) op->worker_.join();
@@ -120,10 +116,6 @@ Scene* SceneManager::GetSceneByBuildIndex(int buildIndex) const {
   for (auto& s : world_.scenes())
     if (s->buildIndex == buildIndex) return s.get();
   return nullptr;
-}
-
-Scene* SceneManager::GetActiveScene() const {
-  return world_.activeScene();
 }
 
 int SceneManager::AddLoadedListener(LoadedListener listener) {

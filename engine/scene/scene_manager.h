@@ -72,7 +72,6 @@ class SceneManager {
   static SceneManager& Get();
 
   void SetSource(SceneSource* source) { source_ = source; }
-  int sceneCountInBuildSettings() const;
 
   void LoadScene(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
   std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex,
@@ -82,7 +81,6 @@ class SceneManager {
   void LoadNow(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
 
   Scene* GetSceneByBuildIndex(int buildIndex) const;
-  Scene* GetActiveScene() const;
 
   int AddLoadedListener(LoadedListener listener);
   void RemoveLoadedListener(int id);
