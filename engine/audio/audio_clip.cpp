@@ -1,13 +1,14 @@
 #include "engine/audio/audio_clip.h"
-#include "engine/base/file_bytes.h"
 
 #define STB_VORBIS_HEADER_ONLY
 #include <stb_vorbis.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <iterator>
 
+#include "engine/base/file_bytes.h"
 #include "engine/content/content_library.h"
 
 namespace engine {
@@ -42,6 +43,19 @@ int16_t SampleAt(const uint8_t* p, int bits, bool isFloat) {
   }
 }
 
+// An empty clip of `count` samples, or null when that is longer than a sound may be.
+std::shared_ptr<AudioClip> NewClip(int channels, int rate, size_t count, std::string& error) {
+  if (count > kMaxSamples) {
+    error = "the sound is too long";
+    return nullptr;
+  }
+  auto clip = std::make_shared<AudioClip>();
+  clip->channels = channels;
+  clip->frequency = rate;
+  clip->samples.resize(count);
+  return clip;
+}
+
 std::shared_ptr<AudioClip> DecodeWav(const uint8_t* data, size_t size, std::string& error) {
   int format = 0, channels = 0, rate = 0, bits = 0;
   const uint8_t* pcm = nullptr;
@@ -73,14 +87,8 @@ std::shared_ptr<AudioClip> DecodeWav(const uint8_t* data, size_t size, std::stri
   }
   const size_t bytesPerSample = static_cast<size_t>(bits / 8);
   const size_t count = pcmBytes / bytesPerSample / channels * channels;
-  if (count > kMaxSamples) {
-    error = "the sound is too long";
-    return nullptr;
-  }
-  auto clip = std::make_shared<AudioClip>();
-  clip->channels = channels;
-  clip->frequency = rate;
-  clip->samples.resize(count);
+  auto clip = NewClip(channels, rate, count, error);
+  if (!clip) return nullptr;
   for (size_t i = 0; i < count; ++i)
     clip->samples[i] = SampleAt(pcm + i * bytesPerSample, bits, isFloat);
   return clip;
@@ -101,14 +109,9 @@ std::shared_ptr<AudioClip> DecodeOgg(const uint8_t* data, size_t size, std::stri
     return nullptr;
   }
   const size_t count = static_cast<size_t>(frames) * channels;
-  if (count > kMaxSamples) {
-    error = "the sound is too long";
-    return nullptr;
-  }
-  auto clip = std::make_shared<AudioClip>();
-  clip->channels = channels;
-  clip->frequency = rate;
-  clip->samples.assign(decoded, decoded + count);
+  auto clip = NewClip(channels, rate, count, error);
+  if (!clip) return nullptr;
+  std::copy(decoded, decoded + count, clip->samples.begin());
   return clip;
 }
 }  // namespace

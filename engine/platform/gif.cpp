@@ -1,11 +1,12 @@
 #include "engine/platform/gif.h"
-#include "engine/base/file_bytes.h"
 
 #include <gif_lib.h>
 
 #include <algorithm>
 #include <cstring>
 #include <iterator>
+
+#include "engine/base/file_bytes.h"
 
 namespace engine {
 namespace {

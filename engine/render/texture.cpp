@@ -1,5 +1,4 @@
 #include "engine/render/texture.h"
-#include "engine/base/file_bytes.h"
 
 #include <stb_image.h>
 
@@ -8,6 +7,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "engine/base/file_bytes.h"
 #include "engine/content/content_library.h"
 
 namespace engine {
