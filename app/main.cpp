@@ -4,9 +4,9 @@
 #include <string>
 
 #include "engine/app/application.h"
-#include "engine/app/options.h"
 #include "engine/app/platform_services.h"
 #include "engine/platform/pref_service.h"
+#include "engine/service/options.h"
 #include "game_types.h"
 
 namespace {

@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/app/options.h"
 #include "engine/audio/register_audio_types.h"
 #include "engine/camera/register_camera_types.h"
 #include "engine/content/content_library.h"
@@ -26,6 +25,10 @@
 #include "engine/render/render_service.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/world.h"
+#include "engine/service/dump.h"
+#include "engine/service/options.h"
+#include "engine/service/script_commands.h"
+#include "engine/service/service.h"
 #include "engine/tween/register_tween_types.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/register_ui_types.h"
@@ -43,16 +46,19 @@ struct Game {
   engine::World world;
   engine::ContentLibrary library{ContentDir()};
   engine::ContentSceneSource source{library};
+  engine::Options options;
+  engine::ScriptCommands commands;
+  engine::DumpSections sections;
   engine::DeviceService device;
   engine::RenderService render;
   bool ready = false;
 
   Game() {
-    engine::Options options;
+    engine::ServiceContext context{world, options, commands, sections};
     std::string error;
     world.sceneManager().SetSource(&source);
     render.AddLayer(&engine::EventSystem::Get());
-    ready = device.Start(world, options, error) && render.Start(world, options, error);
+    ready = device.Start(context, error) && render.Start(context, error);
     if (!ready) {
       std::fprintf(stderr, "%s\n", error.c_str());
       return;

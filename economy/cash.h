@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/content/template.h"
+#include "engine/reflect/template.h"
 #include "engine/scene/component.h"
 
 // A single cash pickup in a level: collecting it credits 1 cash and bursts.

@@ -1,10 +1,9 @@
 #include "economy/cash_collection_controll.h"
 
 #include "core/save_data_manager.h"
+#include "economy/cash_hud.h"
 #include "engine/audio/audio_source.h"
 #include "engine/tween/tween.h"
-#include "gameplay/game_manager.h"
-#include "gameplay/ui_manager.h"
 
 namespace {
 constexpr float kStagger = 0.025f;
@@ -15,8 +14,8 @@ constexpr float kPulseSeconds = 0.02f;
 // Through the gameplay HUD where there is one, so its counter shows the new total;
 // elsewhere (the main menu's welcome-back reward) straight to the store.
 void CreditCash(float amount) {
-  if (GameManager::Instance)
-    GameManager::Instance->uiManager->AddCashUpdate(amount);
+  if (CashHud* hud = CashHud::current())
+    hud->AddCashUpdate(amount);
   else
     SaveDataManager::set_totalCash(SaveDataManager::totalCash() + amount);
 }

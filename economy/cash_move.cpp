@@ -1,15 +1,13 @@
 #include "economy/cash_move.h"
 
+#include "economy/cash_hud.h"
 #include "engine/base/random.h"
 #include "engine/scene/scene_object.h"
 #include "engine/tween/tween.h"
-#include "gameplay/game_manager.h"
-#include "gameplay/ui_manager.h"
 
 void CashMove::OnEnable() {
   transform().SetPosition(startingPosition);
-  engine::Ref<engine::SceneObject> target =
-      GameManager::Instance->uiManager->gamePlay.cashTargetPositon;
+  engine::Ref<engine::SceneObject> target = CashHud::Get().cashTarget();
   engine::Ref<engine::SceneObject> piece(&gameObject());
   const float flight = engine::Random::Range(0.2f, 0.4f) + 0.15f;
   engine::Tweens::Move(transform(), target->transform().position(), flight)

@@ -8,6 +8,7 @@
 #include "engine/base/log.h"
 #include "engine/base/time.h"
 #include "engine/camera/camera.h"
+#include "engine/content/instantiate.h"
 #include "engine/platform/haptics.h"
 #include "engine/platform/pref_store.h"
 #include "engine/scene/world.h"
@@ -52,6 +53,18 @@ void GameManager::set_PowerPlayer(int value) {
 void GameManager::Awake() {
   Instance = this;
   Initilize();
+}
+
+void GameManager::UpdateCashCountTxt(engine::Vec3 from, int price) {
+  uiManager->UpdateCashCountTxt(from, price);
+}
+
+void GameManager::AddCashUpdate(float value) {
+  uiManager->AddCashUpdate(value);
+}
+
+engine::Ref<engine::SceneObject> GameManager::cashTarget() {
+  return uiManager->gamePlay.cashTargetPositon;
 }
 
 void GameManager::Start() {

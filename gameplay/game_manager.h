@@ -5,8 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "economy/cash_hud.h"
 #include "engine/base/math.h"
-#include "engine/content/template.h"
+#include "engine/reflect/template.h"
 #include "engine/routine/routine.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
@@ -22,7 +23,7 @@ class LevelManager;
 class TutorialGamePlay;
 class UiManager;
 
-class GameManager : public engine::Component {
+class GameManager : public engine::Component, public CashHud {
  public:
   static inline engine::Ref<GameManager> Instance;
 
@@ -62,6 +63,11 @@ class GameManager : public engine::Component {
 
   void Awake() override;
   void Start() override;
+
+  // The level's cash counter, through the HUD.
+  void UpdateCashCountTxt(engine::Vec3 from, int price) override;
+  void AddCashUpdate(float value) override;
+  engine::Ref<engine::SceneObject> cashTarget() override;
 
   // Start-up and spawning.
   void SpawnPlayer(int index);

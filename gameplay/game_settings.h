@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/content/asset.h"
+#include "engine/reflect/asset.h"
 
 // The game's feature switches, shared by both scenes.
 class GameSettings : public engine::Asset {

@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "engine/content/asset.h"
-#include "engine/content/template.h"
+#include "engine/reflect/asset.h"
+#include "engine/reflect/template.h"
 
 // One row of the level table: the level's template, its target count, its
 // description, and whether it opens and ends through cut scenes.

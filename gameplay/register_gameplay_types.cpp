@@ -144,6 +144,8 @@ void RegisterGameManager() {
 }  // namespace
 
 void RegisterGameplayTypes() {
+  // The economy reaches the level's HUD through the scene's controller.
+  CashHud::SetLocator([]() -> CashHud* { return GameManager::Instance.get(); });
   RegisterAssets();
   RegisterHud();
   RegisterGameManager();

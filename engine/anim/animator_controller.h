@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/anim/part_motion.h"
-#include "engine/content/asset.h"
+#include "engine/reflect/asset.h"
 
 namespace engine {
 

@@ -5,11 +5,12 @@
 #include <sstream>
 #include <thread>
 
+#include "engine/app/script.h"
+#include "engine/base/content_error.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/base/time.h"
 #include "engine/base/wall_clock.h"
-#include "engine/content/content_error.h"
 #include "engine/content/content_library.h"
 #include "engine/content/content_scene_source.h"
 #include "engine/scene/scene_manager.h"
@@ -17,12 +18,23 @@
 
 namespace engine {
 
-Application::Application(Options options) : options_(std::move(options)) {}
+Application::Application(Options options) : options_(std::move(options)) {
+  RegisterCoreCommands(commands_, dumpSections_);
+}
 
 Application::~Application() {
   world_.reset();
-  for (auto it = services_.rbegin(); it != services_.rend(); ++it) (*it)->Stop();
+  StopServices();
   Log::Close();
+}
+
+// Last started, first stopped; what a service plugged in goes with it.
+void Application::StopServices() {
+  for (auto it = services_.rbegin(); it != services_.rend(); ++it) {
+    (*it)->Stop();
+    commands_.Unregister(it->get());
+    dumpSections_.Unregister(it->get());
+  }
 }
 
 void Application::AddService(std::unique_ptr<Service> service) {
@@ -48,9 +60,10 @@ int Application::Start() {
   library_ = std::make_unique<ContentLibrary>(options_.contentDir);
   source_ = std::make_unique<ContentSceneSource>(*library_);
   world_->sceneManager().SetSource(source_.get());
+  ServiceContext context{*world_, options_, commands_, dumpSections_};
   for (auto& service : services_) {
     std::string error;
-    if (!service->Start(*world_, options_, error)) {
+    if (!service->Start(context, error)) {
       std::fprintf(stderr, "%s\n", error.c_str());
       return 2;
     }
@@ -123,7 +136,7 @@ int Application::RunScript() {
   try {
     for (const ScriptLine& line : ParseScript(text.str())) {
       if (quit_) break;
-      ScriptCommands::Get().Run(line, *this);
+      commands_.Run(line, *this);
     }
   } catch (const ScriptError& e) {
     std::fprintf(stderr, "script %s: %s\n", options_.script.c_str(), e.what());

@@ -4,27 +4,16 @@
 #include <memory>
 #include <string>
 
-#include "engine/app/options.h"
-#include "engine/app/script.h"
+#include "engine/service/dump.h"
+#include "engine/service/options.h"
+#include "engine/service/script_commands.h"
+#include "engine/service/service.h"
 
 namespace engine {
 
 class World;
 class ContentLibrary;
 class ContentSceneSource;
-class FrameSystem;
-
-// A platform service that the application starts before the first scene and stops
-// after the last frame (window and renderer, audio, input, physics ...).
-class Service {
- public:
-  virtual ~Service() = default;
-  // False with a message when the service cannot start (the run then ends).
-  virtual bool Start(World& world, const Options& options, std::string& error) = 0;
-  virtual void Stop() {}
-  // The window's frame loop asks whether the user closed it.
-  virtual bool WantsQuit() const { return false; }
-};
 
 // Runs the game: options, log, content, services, first scene, then frames until quit
 // (headless runs step a fixed frame time; a scenario script drives them).
@@ -41,6 +30,8 @@ class Application : public ScriptHost {
   int Run();
 
   World& world() { return *world_; }
+  ScriptCommands& commands() { return commands_; }
+  DumpSections& dumpSections() { return dumpSections_; }
   const Options& options() const { return options_; }
 
   void RunFrames(long frames) override;
@@ -51,8 +42,11 @@ class Application : public ScriptHost {
   int Start();
   void Frame();
   int RunScript();
+  void StopServices();
 
   Options options_;
+  ScriptCommands commands_;
+  DumpSections dumpSections_;
   std::unique_ptr<World> world_;
   std::unique_ptr<ContentLibrary> library_;
   std::unique_ptr<ContentSceneSource> source_;

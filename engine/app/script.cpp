@@ -4,14 +4,14 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "engine/app/dump.h"
-#include "engine/app/target.h"
 #include "engine/base/wall_clock.h"
-#include "engine/content/world_links.h"
 #include "engine/input/input.h"
 #include "engine/reflect/link_context.h"
+#include "engine/reflect/live_links.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
+#include "engine/service/dump.h"
+#include "engine/service/target.h"
 
 namespace engine {
 namespace {
@@ -56,17 +56,6 @@ std::string After(const ScriptLine& line, size_t n) {
   return Trim(rest);
 }
 
-template <class F>
-void AtLine(const ScriptLine& line, F&& body) {
-  try {
-    body();
-  } catch (const ScriptError&) {
-    throw;
-  } catch (const std::exception& e) {
-    throw ScriptError("line " + std::to_string(line.number) + ": " + line.command + ": " +
-                      e.what());
-  }
-}
 }  // namespace
 
 std::vector<ScriptLine> ParseScript(const std::string& text) {
@@ -88,74 +77,58 @@ std::vector<ScriptLine> ParseScript(const std::string& text) {
   return lines;
 }
 
-ScriptCommands& ScriptCommands::Get() {
-  static ScriptCommands commands;
-  return commands;
-}
-
-void ScriptCommands::Register(const std::string& name, Handler handler) {
-  handlers_[name] = std::move(handler);
-}
-
-void ScriptCommands::Run(const ScriptLine& line, ScriptHost& host) const {
-  auto it = handlers_.find(line.command);
-  if (it == handlers_.end())
-    throw ScriptError("line " + std::to_string(line.number) + ": unknown command " + line.command);
-  AtLine(line, [&] { it->second(line, host); });
-}
-
-ScriptCommands::ScriptCommands() {
-  Register("wait", [](const ScriptLine& l, ScriptHost& host) {
+void RegisterCoreCommands(ScriptCommands& commands, const DumpSections& sections) {
+  commands.Register("wait", [](const ScriptLine& l, ScriptHost& host) {
     Need(l, 1, "wait SECONDS");
     const double seconds = Number(l.words[0], l);
     host.RunFrames(static_cast<long>(std::ceil(seconds / host.frameTime() - 1e-6)));
   });
-  Register("frames", [](const ScriptLine& l, ScriptHost& host) {
+  commands.Register("frames", [](const ScriptLine& l, ScriptHost& host) {
     Need(l, 1, "frames N");
     host.RunFrames(static_cast<long>(Number(l.words[0], l)));
   });
-  Register("call", [](const ScriptLine& l, ScriptHost&) {
+  commands.Register("call", [](const ScriptLine& l, ScriptHost&) {
     Need(l, 2, "call TARGET OP [ARG]");
     const OperationInfo* op = nullptr;
     FieldTarget holder = WithOperation(ResolveTarget(l.words[0]), l.words[1], op);
     const std::string argText = After(l, 2);
     if (op->arity == 1 && argText.empty()) throw ScriptError(l.words[1] + " needs an argument");
     const nlohmann::json arg = Value(argText);
-    op->call(holder.instance, op->arity == 1 ? &arg : nullptr, &WorldLinks::Get());
+    op->call(holder.instance, op->arity == 1 ? &arg : nullptr, &LiveLinks());
   });
-  Register("set", [](const ScriptLine& l, ScriptHost&) {
+  commands.Register("set", [](const ScriptLine& l, ScriptHost&) {
     Need(l, 3, "set TARGET FIELD VALUE");
     const FieldInfo* field = nullptr;
     FieldTarget holder = WithField(ResolveTarget(l.words[0]), l.words[1], field);
-    field->set(holder.instance, Value(After(l, 2)), WorldLinks::Get());
+    field->set(holder.instance, Value(After(l, 2)), LiveLinks());
   });
-  Register("move", [](const ScriptLine& l, ScriptHost&) {
+  commands.Register("move", [](const ScriptLine& l, ScriptHost&) {
     Need(l, 4, "move TARGET X Y Z");
     SceneObject* object = ObjectOf(ResolveTarget(l.words[0]));
     if (!object) throw ScriptError(l.words[0] + " is not a scene object");
     object->transform().SetPosition(
         Vec3(Number(l.words[1], l), Number(l.words[2], l), Number(l.words[3], l)));
   });
-  Register("clock", [](const ScriptLine& l, ScriptHost&) {
+  commands.Register("clock", [](const ScriptLine& l, ScriptHost&) {
     Need(l, 1, "clock +SECONDS");
     WallClock::Advance(Number(l.words[0], l));
   });
-  Register("dump", [](const ScriptLine& l, ScriptHost&) {
+  commands.Register("dump", [&sections](const ScriptLine& l, ScriptHost&) {
     Need(l, 1, "dump FILE");
     std::string error;
-    if (!StateDump::Write(World::current(), l.rest, error)) throw ScriptError(error);
+    if (!StateDump::Write(World::current(), sections, l.rest, error)) throw ScriptError(error);
   });
-  Register("stick", [](const ScriptLine& l, ScriptHost&) {
+  commands.Register("stick", [](const ScriptLine& l, ScriptHost&) {
     Need(l, 2, "stick X Y");
     Input::SetStick(Vec2(Number(l.words[0], l), Number(l.words[1], l)));
   });
-  Register("key", [](const ScriptLine& l, ScriptHost&) {
+  commands.Register("key", [](const ScriptLine& l, ScriptHost&) {
     Need(l, 2, "key down|up NAME");
     if (l.words[0] != "down" && l.words[0] != "up")
       throw ScriptError("key down NAME or key up NAME");
     Input::SetKey(l.words[1], l.words[0] == "down");
   });
-  Register("quit", [](const ScriptLine&, ScriptHost& host) { host.Quit(); });
+  commands.Register("quit", [](const ScriptLine&, ScriptHost& host) { host.Quit(); });
 }
 
 }  // namespace engine

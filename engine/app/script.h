@@ -1,50 +1,18 @@
 #pragma once
-#include <functional>
-#include <map>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "engine/service/script_commands.h"
+
 namespace engine {
 
-// A scenario script failed: unknown command, target or operation, or a bad value.
-class ScriptError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
-
-struct ScriptLine {
-  int number = 0;
-  std::string command;
-  std::vector<std::string> words;  // after the command, split on blanks
-  std::string rest;                // everything after the command, trimmed
-};
+class DumpSections;
 
 // Reads a scenario script: one command a line, '#' starts a comment.
 std::vector<ScriptLine> ParseScript(const std::string& text);
 
-// What scenario commands act on: the frame loop and the world.
-class ScriptHost {
- public:
-  virtual ~ScriptHost() = default;
-  virtual void RunFrames(long frames) = 0;
-  virtual float frameTime() const = 0;
-  virtual void Quit() = 0;
-};
-
-// Scenario commands by name. The core ones are built in; platform services add theirs
-// (tap, stick, key, screenshot ...) at start-up.
-class ScriptCommands {
- public:
-  using Handler = std::function<void(const ScriptLine& line, ScriptHost& host)>;
-  static ScriptCommands& Get();
-  void Register(const std::string& name, Handler handler);
-  // Runs one line; throws ScriptError.
-  void Run(const ScriptLine& line, ScriptHost& host) const;
-
- private:
-  ScriptCommands();
-  std::map<std::string, Handler> handlers_;
-};
+// The core scenario commands (wait, frames, call, set, move, clock, dump, stick, key,
+// quit); `dump` writes the application's sections too.
+void RegisterCoreCommands(ScriptCommands& commands, const DumpSections& sections);
 
 }  // namespace engine

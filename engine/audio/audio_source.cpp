@@ -4,7 +4,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_system.h"
-#include "engine/content/content_error.h"
+#include "engine/base/content_error.h"
 #include "engine/reflect/link_context.h"
 #include "engine/scene/transform.h"
 

@@ -9,6 +9,7 @@
 #include "engine/camera/camera.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
+#include "engine/service/options.h"
 
 namespace engine {
 namespace {
@@ -23,11 +24,12 @@ State& state() {
 }
 }  // namespace
 
-bool AudioSystem::Start(World& world, const Options& options, std::string&) {
+bool AudioSystem::Start(ServiceContext& context, std::string&) {
+  const Options& options = context.options;
   std::unique_ptr<AudioDevice> device = options.headless ? nullptr : CreateOpenAlDevice();
   if (!options.headless && !device) Log::Info("no sound output; sounds play on the null device");
   UseDevice(std::move(device));
-  world.AddSystem(this);
+  context.world.AddSystem(this);
   return true;
 }
 

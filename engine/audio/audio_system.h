@@ -2,9 +2,9 @@
 #include <memory>
 #include <vector>
 
-#include "engine/app/application.h"
 #include "engine/base/math.h"
 #include "engine/scene/frame_system.h"
+#include "engine/service/service.h"
 
 namespace engine {
 
@@ -17,7 +17,7 @@ class AudioSource;
 // output, use the null device.
 class AudioSystem : public Service, public FrameSystem {
  public:
-  bool Start(World& world, const Options& options, std::string& error) override;
+  bool Start(ServiceContext& context, std::string& error) override;
   void Stop() override;
   void AfterLateUpdate() override;
 

@@ -1,11 +1,11 @@
 #include "engine/content/builder.h"
 
-#include "engine/content/asset.h"
+#include "engine/reflect/asset.h"
 
-#include "engine/content/content_error.h"
+#include "engine/base/content_error.h"
 #include "engine/content/content_library.h"
-#include "engine/content/template.h"
-#include "engine/content/world_links.h"
+#include "engine/content/instantiate.h"
+#include "engine/reflect/live_links.h"
 #include "engine/reflect/type_info.h"
 #include "engine/scene/world.h"
 
@@ -18,8 +18,7 @@ class Builder::FileLinks : public LinkContext {
       : file(std::move(file)), sceneUnbound(sceneUnbound) {}
   // "scene:/Path" names an object of the live scenes the file is placed in.
   SceneObject* FindObject(const std::string& path) override {
-    if (IsSceneReference(path))
-      return WorldLinks::Get().FindObject(path.substr(kScenePrefix.size()));
+    if (IsSceneReference(path)) return LiveLinks().FindObject(path.substr(kScenePrefix.size()));
     auto it = byPath.find(path);
     return it == byPath.end() ? nullptr : it->second;
   }

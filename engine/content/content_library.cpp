@@ -5,10 +5,11 @@
 #include <set>
 #include <sstream>
 
-#include "engine/content/asset.h"
-#include "engine/content/content_error.h"
+#include "engine/base/content_error.h"
 #include "engine/content/object_data.h"
 #include "engine/content/parse.h"
+#include "engine/content/world_links.h"
+#include "engine/reflect/asset.h"
 #include "engine/reflect/link_context.h"
 #include "engine/reflect/type_info.h"
 
@@ -63,10 +64,13 @@ thread_local std::set<std::string> templatesBeingRead;
 
 ContentLibrary::ContentLibrary(std::filesystem::path root) : root_(std::move(root)) {
   liveLibrary = this;
+  SetLiveLinks(&WorldLinks::Get());
 }
 
 ContentLibrary::~ContentLibrary() {
-  if (liveLibrary == this) liveLibrary = nullptr;
+  if (liveLibrary != this) return;
+  liveLibrary = nullptr;
+  SetLiveLinks(nullptr);
 }
 
 ContentLibrary& ContentLibrary::Get() {

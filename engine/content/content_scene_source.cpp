@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
+#include "engine/base/content_error.h"
 #include "engine/content/builder.h"
-#include "engine/content/content_error.h"
 #include "engine/content/content_library.h"
 #include "engine/content/object_data.h"
 #include "engine/content/parse.h"

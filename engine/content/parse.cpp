@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/content/content_error.h"
+#include "engine/base/content_error.h"
 #include "engine/content/content_library.h"
 #include "engine/reflect/codec.h"
 #include "engine/reflect/type_info.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/content/content_error.h"
+#include "engine/base/content_error.h"
 
 namespace engine {
 

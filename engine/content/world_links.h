@@ -1,15 +1,13 @@
 #pragma once
-#include "engine/reflect/link_context.h"
+#include "engine/reflect/live_links.h"
 
 namespace engine {
 
-// References by absolute path into the loaded scenes ("/Canvas/Panel"), with assets
-// and templates from the live content library: for scenario commands and for event
-// arguments read while the game runs.
-class WorldLinks : public LinkContext {
+// The scene links with assets and templates from the live content library; the
+// library installs them as the game's live links while it is open.
+class WorldLinks : public SceneLinks {
  public:
   static WorldLinks& Get();
-  SceneObject* FindObject(const std::string& path) override;
   Object* LoadAsset(const std::string& path) override;
   std::shared_ptr<const TemplateData> LoadTemplate(const std::string& path) override;
 };

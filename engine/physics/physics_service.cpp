@@ -1,14 +1,15 @@
 #include "engine/physics/physics_service.h"
 
 #include "engine/physics/physics_world.h"
+#include "engine/service/service.h"
 
 namespace engine {
 
 PhysicsService::PhysicsService() = default;
 PhysicsService::~PhysicsService() = default;
 
-bool PhysicsService::Start(World& world, const Options&, std::string&) {
-  physics_ = std::make_unique<PhysicsWorld>(world);
+bool PhysicsService::Start(ServiceContext& context, std::string&) {
+  physics_ = std::make_unique<PhysicsWorld>(context.world);
   return true;
 }
 

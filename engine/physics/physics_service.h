@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "engine/app/application.h"
+#include "engine/service/service.h"
 
 namespace engine {
 
@@ -12,7 +12,7 @@ class PhysicsService : public Service {
  public:
   PhysicsService();
   ~PhysicsService() override;
-  bool Start(World& world, const Options& options, std::string& error) override;
+  bool Start(ServiceContext& context, std::string& error) override;
   void Stop() override;
 
  private:

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "engine/content/content_error.h"
+#include "engine/base/content_error.h"
 #include "engine/content/content_library.h"
 
 namespace engine::AppInfo {

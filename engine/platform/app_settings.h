@@ -2,7 +2,7 @@
 #include <string>
 
 #include "engine/base/math.h"
-#include "engine/content/asset.h"
+#include "engine/reflect/asset.h"
 
 namespace engine {
 

@@ -4,13 +4,14 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/app/dump.h"
 #include "engine/platform/app_settings.h"
 #include "engine/platform/haptics.h"
 #include "engine/platform/network.h"
 #include "engine/platform/screen.h"
 #include "engine/platform/system_info.h"
 #include "engine/platform/url_opener.h"
+#include "engine/service/dump.h"
+#include "engine/service/options.h"
 
 namespace engine {
 namespace {
@@ -28,14 +29,15 @@ Json DeviceSection() {
 }
 }  // namespace
 
-bool DeviceService::Start(World&, const Options& options, std::string&) {
+bool DeviceService::Start(ServiceContext& context, std::string&) {
+  const Options& options = context.options;
   AppInfo::Load();
   SystemInfo::Set(SystemInfo::Detect());
   const Vec2 screen = AppInfo::settings().screenSize;
   Screen::Set(static_cast<int>(screen.x), static_cast<int>(screen.y), 96);
   Haptics::SetDevicesAllowed(!options.headless);
   Url::SetLaunchEnabled(!options.headless);
-  StateDump::AddSection("device", DeviceSection);
+  context.dumpSections.Add("device", DeviceSection, this);
   return true;
 }
 

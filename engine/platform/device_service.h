@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/app/application.h"
+#include "engine/service/service.h"
 
 namespace engine {
 
@@ -7,7 +7,7 @@ namespace engine {
 // system in windowed runs only, and adds the "device" section to the state dump.
 class DeviceService : public Service {
  public:
-  bool Start(World& world, const Options& options, std::string& error) override;
+  bool Start(ServiceContext& context, std::string& error) override;
   void Stop() override;
 };
 

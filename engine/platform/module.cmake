@@ -4,7 +4,4 @@ find_package(SDL2 REQUIRED)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(SR_GIF REQUIRED IMPORTED_TARGET libgif)
 pkg_check_modules(SR_SQLITE REQUIRED IMPORTED_TARGET sqlite3)
-engine_module(engine_platform platform SDL2::SDL2 PkgConfig::SR_GIF PkgConfig::SR_SQLITE)
-# Its services plug into the application (script commands, state dump sections); the
-# two static libraries need each other, which CMake links in a cycle.
-target_link_libraries(engine_platform PUBLIC engine_app)
+engine_library(engine_platform platform engine_content engine_service SDL2::SDL2 PkgConfig::SR_GIF PkgConfig::SR_SQLITE)

@@ -3,8 +3,9 @@
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
-#include "engine/app/dump.h"
 #include "engine/platform/pref_store.h"
+#include "engine/service/dump.h"
+#include "engine/service/options.h"
 
 namespace engine {
 namespace {
@@ -24,7 +25,8 @@ Json StoreSection() {
 }
 }  // namespace
 
-bool PrefService::Start(World&, const Options& options, std::string& error) {
+bool PrefService::Start(ServiceContext& context, std::string& error) {
+  const Options& options = context.options;
   PrefStore& store = PrefStore::Get();
   if (!store.Open(DataDir(options.dataDir))) {
     error = "cannot open the preference store in " + DataDir(options.dataDir).string();
@@ -32,7 +34,7 @@ bool PrefService::Start(World&, const Options& options, std::string& error) {
   }
   for (const std::string& assignment : options.prefs)
     if (!store.SetFromAssignment(assignment, error)) return false;
-  StateDump::AddSection("store", StoreSection);
+  context.dumpSections.Add("store", StoreSection, this);
   return true;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/app/application.h"
+#include "engine/service/service.h"
 
 namespace engine {
 
@@ -7,7 +7,7 @@ namespace engine {
 // scene, writes the --pref assignments, and adds the store to the state dump.
 class PrefService : public Service {
  public:
-  bool Start(World& world, const Options& options, std::string& error) override;
+  bool Start(ServiceContext& context, std::string& error) override;
   void Stop() override;
 };
 

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "engine/base/math.h"
-#include "engine/content/asset.h"
-#include "engine/content/template.h"
+#include "engine/reflect/asset.h"
 #include "engine/reflect/event.h"
 #include "engine/reflect/link_context.h"
+#include "engine/reflect/template.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
 #include "engine/scene/scene_object.h"

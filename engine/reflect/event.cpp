@@ -3,8 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/log.h"
-#include "engine/content/world_links.h"
 #include "engine/reflect/link_context.h"
+#include "engine/reflect/live_links.h"
 #include "engine/reflect/type_info.h"
 #include "engine/scene/component.h"
 #include "engine/scene/guard.h"
@@ -115,7 +115,7 @@ void EventBase::InvokeBindings(const Json* value) const {
     const Json* arg = b->operation->arity == 0 ? nullptr : b->dynamic ? value : &b->arg;
     if (b->operation->arity == 1 && !arg) continue;
     Guarded(dynamic_cast<Component*>(target), b->operation->name.c_str(),
-            [&] { b->operation->call(target, arg, &WorldLinks::Get()); });
+            [&] { b->operation->call(target, arg, &LiveLinks()); });
   }
 }
 

@@ -1,7 +1,7 @@
 #include "engine/render/material.h"
 
+#include "engine/base/content_error.h"
 #include "engine/base/log.h"
-#include "engine/content/content_error.h"
 #include "engine/reflect/link_context.h"
 #include "engine/render/texture.h"
 

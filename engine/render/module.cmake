@@ -6,7 +6,4 @@ pkg_check_modules(SR_EPOXY REQUIRED IMPORTED_TARGET epoxy)
 if(NOT TARGET PkgConfig::SR_STB)
   pkg_check_modules(SR_STB REQUIRED IMPORTED_TARGET stb)
 endif()
-engine_module(engine_render render engine_platform engine_physics engine_camera SDL2::SDL2 PkgConfig::SR_EPOXY PkgConfig::SR_STB)
-# Its services plug into the application (script commands, state dump sections); the
-# two static libraries need each other, which CMake links in a cycle.
-target_link_libraries(engine_render PUBLIC engine_app)
+engine_library(engine_render render engine_platform engine_physics engine_camera SDL2::SDL2 PkgConfig::SR_EPOXY PkgConfig::SR_STB)

@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
+#include "engine/base/content_error.h"
 #include "engine/base/log.h"
 #include "engine/base/time.h"
-#include "engine/content/content_error.h"
 #include "engine/content/content_library.h"
 
 namespace engine::QualitySettings {

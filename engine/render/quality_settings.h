@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/content/asset.h"
+#include "engine/reflect/asset.h"
 #include "engine/reflect/json.h"
 
 namespace engine {

@@ -2,8 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/app/dump.h"
-#include "engine/app/script.h"
 #include "engine/base/log.h"
 #include "engine/input/input.h"
 #include "engine/platform/app_settings.h"
@@ -16,6 +14,9 @@
 #include "engine/render/screenshot.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/world.h"
+#include "engine/service/dump.h"
+#include "engine/service/options.h"
+#include "engine/service/script_commands.h"
 
 namespace engine {
 namespace {
@@ -30,7 +31,9 @@ Json RenderSection() {
 RenderService::RenderService() = default;
 RenderService::~RenderService() = default;
 
-bool RenderService::Start(World& world, const Options& options, std::string& error) {
+bool RenderService::Start(ServiceContext& context, std::string& error) {
+  World& world = context.world;
+  const Options& options = context.options;
   world_ = &world;
   QualitySettings::Load();
   RenderSettings::Reset();
@@ -40,8 +43,8 @@ bool RenderService::Start(World& world, const Options& options, std::string& err
       if (scene->buildIndex != kPersistentSceneIndex && scene->isLoaded) return;
     RenderSettings::Reset();
   });
-  StateDump::AddSection("render", RenderSection);
-  RegisterCommands();
+  context.dumpSections.Add("render", RenderSection, this);
+  RegisterCommands(context.commands);
   return options.headless || OpenWindow(world, error);
 }
 
@@ -71,14 +74,18 @@ void RenderService::Stop() {
   window_.Close();
 }
 
-void RenderService::RegisterCommands() {
-  ScriptCommands::Get().Register("screenshot", [this](const ScriptLine& line, ScriptHost&) {
-    const std::string at = "line " + std::to_string(line.number) + ": ";
-    if (line.rest.empty()) throw ScriptError(at + "usage: screenshot FILE");
-    if (!renderer_) throw ScriptError(at + "screenshot needs a window, and this run is headless");
-    std::string error;
-    if (!Screenshot(line.rest, error)) throw ScriptError(at + error);
-  });
+void RenderService::RegisterCommands(ScriptCommands& commands) {
+  commands.Register(
+      "screenshot",
+      [this](const ScriptLine& line, ScriptHost&) {
+        const std::string at = "line " + std::to_string(line.number) + ": ";
+        if (line.rest.empty()) throw ScriptError(at + "usage: screenshot FILE");
+        if (!renderer_)
+          throw ScriptError(at + "screenshot needs a window, and this run is headless");
+        std::string error;
+        if (!Screenshot(line.rest, error)) throw ScriptError(at + error);
+      },
+      this);
 }
 
 void RenderService::PollInput() {

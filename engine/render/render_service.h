@@ -3,13 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/app/application.h"
 #include "engine/render/window.h"
 #include "engine/scene/frame_system.h"
+#include "engine/service/service.h"
 
 namespace engine {
 
 class GlRenderer;
+class ScriptCommands;
 class ScreenLayer;
 
 // The window and the renderer. Windowed runs open the window before the first scene,
@@ -25,7 +26,7 @@ class RenderService : public Service, public FrameSystem, private Window::Listen
   // Layers drawn over the 3D view and given pointer input, in the order added.
   void AddLayer(ScreenLayer* layer) { layers_.push_back(layer); }
 
-  bool Start(World& world, const Options& options, std::string& error) override;
+  bool Start(ServiceContext& context, std::string& error) override;
   void Stop() override;
   bool WantsQuit() const override { return quit_; }
 
@@ -41,7 +42,7 @@ class RenderService : public Service, public FrameSystem, private Window::Listen
   void OnKey(const std::string& name, bool down) override;
   void OnPointer(const PointerEvent& event) override;
   bool OpenWindow(World& world, std::string& error);
-  void RegisterCommands();
+  void RegisterCommands(ScriptCommands& commands);
 
   Window window_;
   std::unique_ptr<GlRenderer> renderer_;

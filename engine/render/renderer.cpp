@@ -1,6 +1,6 @@
 #include "engine/render/renderer.h"
 
-#include "engine/content/content_error.h"
+#include "engine/base/content_error.h"
 #include "engine/content/content_library.h"
 #include "engine/reflect/link_context.h"
 #include "engine/render/render_registry.h"

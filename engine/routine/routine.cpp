@@ -3,7 +3,6 @@
 #include "engine/base/time.h"
 #include "engine/routine/scheduler.h"
 #include "engine/scene/scene_manager.h"
-#include "engine/tween/tween.h"
 
 namespace engine {
 
@@ -75,10 +74,6 @@ Awaitable Until(std::function<bool()> ready) {
   a.state.kind = WaitState::Kind::Until;
   a.state.ready = std::move(ready);
   return a;
-}
-
-Awaitable ForTween(const TweenHandle& tween) {
-  return Until([tween] { return !tween.IsActive(); });
 }
 
 Awaitable ForAsync(std::shared_ptr<AsyncOperation> operation) {

@@ -9,12 +9,11 @@
 namespace engine {
 
 class AsyncOperation;
-class TweenHandle;
 struct RoutineEntry;
 
 // What a suspended routine waits for; the scheduler checks it at step 5 of each frame.
 struct WaitState {
-  enum class Kind { None, Frame, GameSeconds, RealSeconds, Tween, Async, Until };
+  enum class Kind { None, Frame, GameSeconds, RealSeconds, Async, Until };
   Kind kind = Kind::None;
   long suspendedAt = 0;  // frame number; every wait resumes on a later frame
   double until = 0;      // game or real time to reach
@@ -91,8 +90,6 @@ Awaitable RealSeconds(float seconds);
 Awaitable Frame();
 // Until the predicate holds, checked once a frame from the next frame on.
 Awaitable Until(std::function<bool()> ready);
-// Until the tween completes or is killed.
-Awaitable ForTween(const TweenHandle& tween);
 // Until the asynchronous operation is done.
 Awaitable ForAsync(std::shared_ptr<AsyncOperation> operation);
 }  // namespace Wait

@@ -16,6 +16,10 @@ namespace {
 constexpr double kTimeEpsilon = 1e-6;
 }  // namespace
 
+RoutineScheduler& RoutinesOf(World& world) {
+  return world.PartAt<RoutineScheduler>(WorldPartSlot::Routines);
+}
+
 RoutineScheduler::RoutineScheduler() = default;
 
 RoutineScheduler::~RoutineScheduler() {
@@ -24,15 +28,15 @@ RoutineScheduler::~RoutineScheduler() {
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {
-  return gameObject().world().routines().Start(*this, std::move(routine));
+  return RoutinesOf(gameObject().world()).Start(*this, std::move(routine));
 }
 
 void Component::StopRoutine(const RoutineHandle& handle) {
-  gameObject().world().routines().Stop(handle);
+  RoutinesOf(gameObject().world()).Stop(handle);
 }
 
 void Component::StopAllRoutines() {
-  gameObject().world().routines().StopOwnedBy(this);
+  RoutinesOf(gameObject().world()).StopOwnedBy(this);
 }
 
 RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
@@ -86,7 +90,6 @@ bool RoutineScheduler::Ready(const WaitState& w) const {
     case WaitState::Kind::Async:
       return !w.operation || w.operation->isDone();
     case WaitState::Kind::Until:
-    case WaitState::Kind::Tween:
       return !w.ready || w.ready();
   }
   return true;

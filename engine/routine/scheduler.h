@@ -5,10 +5,12 @@
 
 #include "engine/routine/routine.h"
 #include "engine/scene/ref.h"
+#include "engine/scene/world_part.h"
 
 namespace engine {
 
 class Component;
+class World;
 
 // One started routine: its outermost coroutine, the innermost one now suspended, what
 // that one waits for, and the owning component.
@@ -25,15 +27,17 @@ struct RoutineEntry {
 
 // Runs the timed routines of all components: started at once up to their first wait,
 // resumed at step 5 of the frame once the wait is over.
-class RoutineScheduler {
+class RoutineScheduler : public WorldPart {
  public:
   RoutineScheduler();
-  ~RoutineScheduler();
+  ~RoutineScheduler() override;
 
   RoutineHandle Start(Component& owner, Routine routine);
   void Stop(const RoutineHandle& handle);
   void StopOwnedBy(const Component* owner);
-  void Step();
+  void Step() override;
+  void OnOwnerDeactivated(const Component* owner) override { StopOwnedBy(owner); }
+  void OnOwnerDestroyed(const Component* owner) override { StopOwnedBy(owner); }
   size_t runningCount() const;
 
  private:
@@ -47,5 +51,8 @@ class RoutineScheduler {
   bool stepping_ = false;
   bool needsSweep_ = false;
 };
+
+// The world's routines, made on first use.
+RoutineScheduler& RoutinesOf(World& world);
 
 }  // namespace engine

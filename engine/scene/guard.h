@@ -2,7 +2,7 @@
 #include <exception>
 #include <string>
 
-#include "engine/content/content_error.h"
+#include "engine/base/content_error.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/content/content_error.h"
+#include "engine/base/content_error.h"
 #include "engine/scene/world.h"
 
 namespace engine {

@@ -5,12 +5,9 @@
 #include "engine/base/log.h"
 #include "engine/base/time.h"
 #include "engine/input/input.h"
-#include "engine/routine/invoke.h"
-#include "engine/routine/scheduler.h"
 #include "engine/scene/frame_system.h"
 #include "engine/scene/guard.h"
 #include "engine/scene/scene_manager.h"
-#include "engine/tween/tween_manager.h"
 
 namespace engine {
 namespace {
@@ -18,11 +15,7 @@ World* liveWorld = nullptr;
 constexpr double kTimeEpsilon = 1e-6;
 }  // namespace
 
-World::World()
-    : routines_(std::make_unique<RoutineScheduler>()),
-      invokes_(std::make_unique<InvokeScheduler>()),
-      tweens_(std::make_unique<TweenManager>()),
-      sceneManager_(std::make_unique<SceneManager>(*this)) {
+World::World() : sceneManager_(std::make_unique<SceneManager>(*this)) {
   liveWorld = this;
   Time::Reset();
   Input::Reset();
@@ -32,7 +25,7 @@ World::World()
 World::~World() {
   sceneManager_->CancelBackgroundWork();
   while (scenes_.size() > 0) RemoveScene(scenes_.back().get());
-  tweens_->KillAll();
+  for (auto& part : parts_) part.reset();
   if (liveWorld == this) liveWorld = nullptr;
 }
 
@@ -120,7 +113,9 @@ void World::OnActivated(Component* c) {
 }
 
 void World::OnDeactivated(Component* c, bool objectDeactivated) {
-  if (objectDeactivated) routines_->StopOwnedBy(c);
+  if (objectDeactivated)
+    for (auto& part : parts_)
+      if (part) part->OnOwnerDeactivated(c);
   if (!c->live_) return;
   c->live_ = false;
   Guarded(c, "OnDisable", [&] { c->OnDisable(); });
@@ -154,8 +149,7 @@ void World::DestroyObjectTree(SceneObject* object) {
   for (auto& c : object->components_) {
     c->destroying_ = true;
     if (c->awoken_) Guarded(c.get(), "OnDestroy", [&] { c->OnDestroy(); });
-    routines_->StopOwnedBy(c.get());
-    invokes_->CancelAll(c.get());
+    ForgetOwner(c.get());
   }
   for (size_t i = 0; i < object->transform_.children_.size(); ++i)
     DestroyObjectTree(&object->transform_.children_[i]->gameObject());
@@ -176,8 +170,7 @@ void World::DestroyNow(Component* c) {
   OnDeactivated(c, false);
   c->destroying_ = true;
   if (c->awoken_) Guarded(c, "OnDestroy", [&] { c->OnDestroy(); });
-  routines_->StopOwnedBy(c);
-  invokes_->CancelAll(c);
+  ForgetOwner(c);
   Unlist(c);
   auto& list = c->object_->components_;
   list.erase(std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == c; }));
@@ -204,6 +197,17 @@ std::vector<SceneObject*> World::AllObjects() const {
   for (auto& scene : scenes_)
     for (SceneObject* root : scene->roots) visit(visit, root);
   return all;
+}
+
+WorldPart& World::SetPart(WorldPartSlot slot, std::unique_ptr<WorldPart> part) {
+  auto& held = parts_[static_cast<int>(slot)];
+  held = std::move(part);
+  return *held;
+}
+
+void World::ForgetOwner(const Component* c) {
+  for (auto& part : parts_)
+    if (part) part->OnOwnerDestroyed(c);
 }
 
 void World::AddSystem(FrameSystem* system) {
@@ -236,9 +240,8 @@ void World::Step(float frameSeconds) {
   for (size_t i = 0; i < n; ++i)
     if (Component* c = components_[i]; c && c->live_ && c->started_)
       Guarded(c, "Update", [&] { c->Update(); });
-  routines_->Step();
-  invokes_->Step();
-  tweens_->Step();
+  for (auto& part : parts_)
+    if (part) part->Step();
   for (size_t i = 0; i < n; ++i)
     if (Component* c = components_[i]; c && c->live_ && c->started_)
       Guarded(c, "LateUpdate", [&] { c->LateUpdate(); });

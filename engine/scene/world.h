@@ -7,13 +7,11 @@
 #include "engine/scene/ref.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/world_part.h"
 
 namespace engine {
 
 class FrameSystem;
-class RoutineScheduler;
-class InvokeScheduler;
-class TweenManager;
 class SceneManager;
 
 // Owns every scene object, the loaded scenes and the frame loop. One world is live at
@@ -74,9 +72,15 @@ class World {
   void AddSystem(FrameSystem* system);
   void RemoveSystem(FrameSystem* system);
 
-  RoutineScheduler& routines() { return *routines_; }
-  InvokeScheduler& invokes() { return *invokes_; }
-  TweenManager& tweens() { return *tweens_; }
+  // The part in `slot`, or null before its layer first used this world.
+  WorldPart* part(WorldPartSlot slot) const { return parts_[static_cast<int>(slot)].get(); }
+  WorldPart& SetPart(WorldPartSlot slot, std::unique_ptr<WorldPart> part);
+  // The part in `slot`, made on first use.
+  template <class T>
+  T& PartAt(WorldPartSlot slot) {
+    if (WorldPart* held = part(slot)) return static_cast<T&>(*held);
+    return static_cast<T&>(SetPart(slot, std::make_unique<T>()));
+  }
   SceneManager& sceneManager() { return *sceneManager_; }
 
   // One frame of the frame order with `frameSeconds` of frame time.
@@ -106,6 +110,7 @@ class World {
   void DestroyObjectTree(SceneObject* object);
   void Release(SceneObject* object);
   void Unlist(Component* component);
+  void ForgetOwner(const Component* component);
   void Compact();
 
   std::vector<std::unique_ptr<Scene>> scenes_;
@@ -115,9 +120,7 @@ class World {
   std::vector<Ref<Component>> pendingStart_;
   std::vector<PendingDestroy> pendingDestroy_;
   std::vector<FrameSystem*> systems_;
-  std::unique_ptr<RoutineScheduler> routines_;
-  std::unique_ptr<InvokeScheduler> invokes_;
-  std::unique_ptr<TweenManager> tweens_;
+  std::unique_ptr<WorldPart> parts_[static_cast<int>(WorldPartSlot::Count)];
   std::unique_ptr<SceneManager> sceneManager_;
   long frame_ = 0;
   double fixedAccumulator_ = 0;

@@ -3,8 +3,8 @@
 #include <exception>
 #include <string>
 
+#include "engine/base/content_error.h"
 #include "engine/base/log.h"
-#include "engine/content/content_error.h"
 #include "engine/tween/tween_record.h"
 
 namespace engine {

@@ -11,7 +11,7 @@ namespace engine {
 
 TweenRecord* TweenHandle::Live() const {
   // The manager is only touched while its world is the live one.
-  if (!manager_ || !World::exists() || &World::current().tweens() != manager_) return nullptr;
+  if (!manager_ || !World::exists() || &TweensOf(World::current()) != manager_) return nullptr;
   return manager_->Find(slot_, generation_);
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/base/time.h"
+#include "engine/scene/world.h"
 #include "engine/tween/tween_player.h"
 #include "engine/tween/tween_record.h"
 
@@ -17,6 +18,10 @@ uint32_t NextGeneration() {
   return generation;
 }
 }  // namespace
+
+TweenManager& TweensOf(World& world) {
+  return world.PartAt<TweenManager>(WorldPartSlot::Tweens);
+}
 
 TweenManager::TweenManager() = default;
 

@@ -4,10 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/world_part.h"
 #include "engine/tween/tween_handle.h"
 
 namespace engine {
 
+class World;
 struct TweenRecord;
 enum class TweenKind;
 
@@ -16,15 +18,15 @@ enum class TweenKind;
 // one writes last). Callbacks may make, kill or restart tweens while the manager
 // steps: slots never move, and killed tweens give their slot back once no tween code
 // is running. The pool only grows when more tweens live at once than ever before.
-class TweenManager {
+class TweenManager : public WorldPart {
  public:
   TweenManager();
-  ~TweenManager();
+  ~TweenManager() override;
   TweenManager(const TweenManager&) = delete;
   TweenManager& operator=(const TweenManager&) = delete;
 
   // Advances every playing tween by the frame's scaled or unscaled delta.
-  void Step();
+  void Step() override;
   void KillAll();
   // Tweens that are neither completed nor killed, nested ones included.
   int activeCount() const;
@@ -66,5 +68,8 @@ class TweenManager {
   int busy_ = 0;
   bool orderDirty_ = false;
 };
+
+// The world's tweens, made on first use.
+TweenManager& TweensOf(World& world);
 
 }  // namespace engine

@@ -12,7 +12,7 @@
 namespace engine::Tweens {
 namespace {
 TweenManager* Manager() {
-  if (World::exists()) return &World::current().tweens();
+  if (World::exists()) return &TweensOf(World::current());
   Log::Error("tween: there is no world to play it in");
   return nullptr;
 }
@@ -38,7 +38,7 @@ TweenRecord* OnTransform(TweenKind kind, Transform& transform, TransformChannel 
 }
 
 TweenHandle HandleOf(const TweenRecord* tween) {
-  return tween ? World::current().tweens().HandleOf(*tween) : TweenHandle();
+  return tween ? TweensOf(World::current()).HandleOf(*tween) : TweenHandle();
 }
 
 TweenHandle VectorTo(Transform& transform, TransformChannel channel, Vec3 to, float duration) {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/base/content_error.h"
 #include "engine/base/time.h"
-#include "engine/content/content_error.h"
 #include "engine/content/content_library.h"
 #include "engine/platform/gif.h"
 #include "engine/reflect/link_context.h"

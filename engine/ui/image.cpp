@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/content/content_error.h"
+#include "engine/base/content_error.h"
 #include "engine/reflect/link_context.h"
 #include "engine/render/draw_list_2d.h"
 #include "engine/render/sprite.h"

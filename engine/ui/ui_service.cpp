@@ -1,9 +1,9 @@
 #include "engine/ui/ui_service.h"
 
-#include "engine/app/script.h"
-#include "engine/app/target.h"
 #include "engine/base/log.h"
 #include "engine/scene/scene_object.h"
+#include "engine/service/script_commands.h"
+#include "engine/service/target.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
@@ -37,19 +37,24 @@ void Send(PointerEvent::Phase phase, Vec2 position) {
 }
 }  // namespace
 
-bool UiService::Start(World&, const Options&, std::string&) {
-  ScriptCommands& commands = ScriptCommands::Get();
-  commands.Register("tap", [](const ScriptLine& line, ScriptHost&) {
-    const Vec2 centre = CentreOf(line);
-    Send(PointerEvent::Phase::Down, centre);
-    Send(PointerEvent::Phase::Up, centre);
-  });
-  commands.Register("press", [](const ScriptLine& line, ScriptHost&) {
-    Send(PointerEvent::Phase::Down, CentreOf(line));
-  });
-  commands.Register("release", [](const ScriptLine& line, ScriptHost&) {
-    Send(PointerEvent::Phase::Up, CentreOf(line));
-  });
+bool UiService::Start(ServiceContext& context, std::string&) {
+  ScriptCommands& commands = context.commands;
+  commands.Register(
+      "tap",
+      [](const ScriptLine& line, ScriptHost&) {
+        const Vec2 centre = CentreOf(line);
+        Send(PointerEvent::Phase::Down, centre);
+        Send(PointerEvent::Phase::Up, centre);
+      },
+      this);
+  commands.Register(
+      "press",
+      [](const ScriptLine& line, ScriptHost&) { Send(PointerEvent::Phase::Down, CentreOf(line)); },
+      this);
+  commands.Register(
+      "release",
+      [](const ScriptLine& line, ScriptHost&) { Send(PointerEvent::Phase::Up, CentreOf(line)); },
+      this);
   return true;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/app/application.h"
+#include "engine/service/service.h"
 
 namespace engine {
 
@@ -8,7 +8,7 @@ namespace engine {
 // the element's rectangle, sent through the same path as a real touch.
 class UiService : public Service {
  public:
-  bool Start(World& world, const Options& options, std::string& error) override;
+  bool Start(ServiceContext& context, std::string& error) override;
 };
 
 }  // namespace engine

@@ -9,7 +9,7 @@
 
 #include "economy/cash_collection_controll.h"
 #include "engine/content/object_data.h"
-#include "engine/content/template.h"
+#include "engine/reflect/template.h"
 #include "engine/scene/world.h"
 #include "engine/ui/text.h"
 #include "gameplay/game_manager.h"

@@ -42,7 +42,7 @@ class TypeTextTest : public ::testing::Test {
     typer = object->AddComponent<TypeText>();
     object->SetActive(true);
   }
-  bool typing() { return world.routines().runningCount() > 0; }
+  bool typing() { return RoutinesOf(world).runningCount() > 0; }
 };
 
 class TypeTextLines : public TypeTextTest, public ::testing::WithParamInterface<Line> {};

@@ -5,11 +5,14 @@
 #include <cstring>
 #include <filesystem>
 
-#include "engine/app/options.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_system.h"
 #include "engine/base/time.h"
 #include "engine/scene/world.h"
+#include "engine/service/dump.h"
+#include "engine/service/options.h"
+#include "engine/service/script_commands.h"
+#include "engine/service/service.h"
 
 namespace {
 using engine::AudioClip;
@@ -89,10 +92,10 @@ TEST(AudioClipTest, DecodesWavAndOggAndRefusesTheRest) {
 class AudioSourceTest : public ::testing::Test {
  protected:
   AudioSourceTest() {
-    engine::Options options;
     options.headless = true;
+    engine::ServiceContext context{world, options, commands, sections};
     std::string error;
-    system.Start(world, options, error);
+    system.Start(context, error);
     source = world.CreateObject("Speaker")->AddComponent<AudioSource>();
     source->SetClip(Decoded(Wav(1, 8000, 16, 0.5f)));
   }
@@ -102,6 +105,9 @@ class AudioSourceTest : public ::testing::Test {
   }
 
   engine::World world;
+  engine::Options options;
+  engine::ScriptCommands commands;
+  engine::DumpSections sections;
   AudioSystem system;
   AudioSource* source;
 };

@@ -4,10 +4,10 @@
 #include <fstream>
 #include <map>
 
-#include "engine/content/content_error.h"
+#include "engine/base/content_error.h"
 #include "engine/content/content_library.h"
 #include "engine/content/content_scene_source.h"
-#include "engine/content/template.h"
+#include "engine/content/instantiate.h"
 #include "engine/content/validate.h"
 #include "engine/scene/world.h"
 #include "recorder.h"

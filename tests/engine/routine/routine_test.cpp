@@ -82,12 +82,12 @@ TEST_F(RoutineTest, DeactivatingOrDestroyingTheOwnerEndsItsRoutines) {
   host->gameObject().SetActive(true);
   Frames(20);
   EXPECT_EQ(host->log.size(), 1u);
-  EXPECT_EQ(world.routines().runningCount(), 0u);
+  EXPECT_EQ(RoutinesOf(world).runningCount(), 0u);
 
   host->StartRoutine(host->Seconds(0.1f));
   world.Destroy(&host->gameObject());
   Frames(1);
-  EXPECT_EQ(world.routines().runningCount(), 0u);
+  EXPECT_EQ(RoutinesOf(world).runningCount(), 0u);
 }
 
 TEST_F(RoutineTest, DisablingTheComponentKeepsItsRoutines) {

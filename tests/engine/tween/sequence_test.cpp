@@ -111,7 +111,7 @@ TEST_F(SequenceTest, KillingTheSequenceFromItsOwnCallbackStopsIt) {
   Frames(30);
   EXPECT_EQ(X(), 0);
   EXPECT_TRUE(journal.empty());
-  EXPECT_EQ(world.tweens().activeCount(), 0);
+  EXPECT_EQ(TweensOf(world).activeCount(), 0);
 }
 
 }  // namespace

@@ -195,7 +195,7 @@ TEST_F(TweenTest, DiesQuietlyWithItsTarget) {
     EXPECT_EQ(updates, updatesBefore) << c.what;
     EXPECT_EQ(completions, 0) << c.what;
   }
-  EXPECT_EQ(world.tweens().activeCount(), 0);
+  EXPECT_EQ(TweensOf(world).activeCount(), 0);
 }
 
 TEST_F(TweenTest, LaterTweensWriteLastWhateverSlotTheyReuse) {

@@ -1,10 +1,10 @@
-#include "engine/routine/invoke.h"
+#include "engine/reflect/invoke.h"
 
 #include <algorithm>
 
 #include "engine/base/log.h"
 #include "engine/base/time.h"
-#include "engine/content/world_links.h"
+#include "engine/reflect/live_links.h"
 #include "engine/reflect/type_info.h"
 #include "engine/scene/component.h"
 #include "engine/scene/guard.h"
@@ -16,9 +16,13 @@ namespace {
 constexpr double kTimeEpsilon = 1e-6;
 
 InvokeScheduler& SchedulerOf(const Component& c) {
-  return c.gameObject().world().invokes();
+  return DelayedCallsOf(c.gameObject().world());
 }
 }  // namespace
+
+InvokeScheduler& DelayedCallsOf(World& world) {
+  return world.PartAt<InvokeScheduler>(WorldPartSlot::DelayedCalls);
+}
 
 void Component::Invoke(const std::string& operation, float delay) {
   SchedulerOf(*this).Schedule(*this, operation, delay, -1.0f);
@@ -84,7 +88,7 @@ void InvokeScheduler::Step() {
       calls_[i].due += std::max(calls_[i].period, Time::kFixedDeltaTime * 0.5f);
     const std::string operation = calls_[i].operation;
     Guarded(owner, operation.c_str(),
-            [&] { CallOperation(*owner, operation, nullptr, &WorldLinks::Get()); });
+            [&] { CallOperation(*owner, operation, nullptr, &LiveLinks()); });
   }
   std::erase_if(calls_, [](const Call& c) { return c.cancelled; });
 }

@@ -1,4 +1,4 @@
-#include "engine/content/content_error.h"
+#include "engine/base/content_error.h"
 
 namespace engine {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/app/options.h"
+#include "engine/service/options.h"
 
 #include <cstdlib>
 #include <functional>

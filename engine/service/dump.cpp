@@ -1,8 +1,8 @@
-#include "engine/app/dump.h"
+#include "engine/service/dump.h"
 
 #include <fstream>
-#include <map>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
 #include "engine/base/time.h"
 #include "engine/reflect/codec.h"
@@ -10,13 +10,8 @@
 #include "engine/reflect/type_info.h"
 #include "engine/scene/world.h"
 
-namespace engine::StateDump {
+namespace engine {
 namespace {
-std::vector<std::pair<std::string, std::function<Json()>>>& Sections() {
-  static std::vector<std::pair<std::string, std::function<Json()>>> sections;
-  return sections;
-}
-
 Json CaptureComponent(const Component& c) {
   const TypeInfo* type = Registry::Get().TypeOf(c);
   Json out = {{"type", type ? type->name : "?"}, {"enabled", c.enabled()}};
@@ -43,16 +38,21 @@ Json CaptureObject(const SceneObject& o) {
 }
 }  // namespace
 
-void AddSection(const std::string& name, std::function<Json()> capture) {
-  for (auto& [n, c] : Sections())
-    if (n == name) {
-      c = std::move(capture);
-      return;
-    }
-  Sections().emplace_back(name, std::move(capture));
+void DumpSections::Add(const std::string& name, std::function<Json()> capture, const void* owner) {
+  for (const Section& s : sections_)
+    if (s.name == name) throw std::logic_error("dump section " + name + " is added twice");
+  sections_.push_back({name, std::move(capture), owner});
 }
 
-Json Capture(World& world) {
+void DumpSections::Unregister(const void* owner) {
+  std::erase_if(sections_, [&](const Section& s) { return s.owner == owner; });
+}
+
+void DumpSections::CaptureInto(Json& dump) const {
+  for (const Section& s : sections_) dump[s.name] = s.capture();
+}
+
+Json StateDump::Capture(World& world, const DumpSections& sections) {
   Json scenes = Json::array();
   for (auto& s : world.scenes())
     if (s->buildIndex != kPersistentSceneIndex)
@@ -67,19 +67,20 @@ Json Capture(World& world) {
                {"timeScale", Time::timeScale()},
                {"scenes", scenes},
                {"statics", statics}};
-  for (auto& [name, capture] : Sections()) dump[name] = capture();
+  sections.CaptureInto(dump);
   dump["objects"] = objects;
   return dump;
 }
 
-bool Write(World& world, const std::string& file, std::string& error) {
+bool StateDump::Write(World& world, const DumpSections& sections, const std::string& file,
+                      std::string& error) {
   std::ofstream out(file);
   if (!out) {
     error = "cannot write " + file;
     return false;
   }
-  out << Capture(world).dump(2) << "\n";
+  out << Capture(world, sections).dump(2) << "\n";
   return static_cast<bool>(out);
 }
 
-}  // namespace engine::StateDump
+}  // namespace engine

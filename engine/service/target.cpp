@@ -1,8 +1,8 @@
-#include "engine/app/target.h"
+#include "engine/service/target.h"
 
 #include <stdexcept>
 
-#include "engine/content/world_links.h"
+#include "engine/reflect/live_links.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
@@ -21,7 +21,7 @@ FieldTarget FirstComponentOf(const std::string& typeName) {
 
 FieldTarget Root(const std::string& head) {
   if (!head.empty() && head[0] == '@') return FirstComponentOf(head.substr(1));
-  SceneObject* object = WorldLinks::Get().FindObject(head);
+  SceneObject* object = LiveLinks().FindObject(head);
   if (!object) throw std::runtime_error("no object at " + head);
   return {object, Registry::Get().TypeOf(*object)};
 }

@@ -2,12 +2,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/base/math.h"
-
 namespace engine {
 
-class SceneObject;
-class Transform;
 struct TemplateData;
 
 // An object template from content, ready to be instantiated any number of times.
@@ -25,11 +21,5 @@ class Template {
   std::string path_;
   std::shared_ptr<const TemplateData> data_;
 };
-
-// A new instance at the template's own pose, optionally under `parent` (keeping the
-// authored pose as the local one), or at a given world pose.
-SceneObject* Instantiate(const Template& source, Transform* parent = nullptr);
-SceneObject* Instantiate(const Template& source, const Vec3& position, const Quat& rotation,
-                         Transform* parent = nullptr);
 
 }  // namespace engine
