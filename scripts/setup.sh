@@ -3,13 +3,15 @@
 # builds. Safe to run again: apt skips what is there, CMake rebuilds what changed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# Paths relative to the checkout, so a fresh clone elsewhere reuses the compiler cache.
+export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}"
 
 PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config clang-format
   libsdl2-dev libepoxy-dev libglm-dev libbullet-dev librecast-dev
   libopenal-dev libfreetype-dev libstb-dev libgif-dev libcurl4-openssl-dev
   libsqlite3-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
-  libcpp-httplib-dev xvfb xauth mesa-utils libgl1-mesa-dri fonts-dejavu-core sox
+  libcpp-httplib-dev xvfb xauth mesa-utils libgl1-mesa-dri fonts-dejavu-core sox python3
 )
 
 missing=()
