@@ -7,7 +7,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,7 +37,7 @@ constexpr int kDemoScene = 3;
 
 std::string ContentDir() {
   if (const char* dir = std::getenv("SR_CONTENT_DIR")) return dir;
-  return (std::filesystem::path(__FILE__).parent_path().parent_path() / "content").string();
+  return SR_CONTENT_DIR;
 }
 
 // The demo scene in a window, made once for all runs.

@@ -65,7 +65,7 @@ TEST(AudioClipTest, DecodesWavAndOggAndRefusesTheRest) {
     EXPECT_NEAR(clip->length(), 0.5f, 1e-3) << c.bits << " bits";
   }
   std::string error;
-  auto ogg = AudioClip::LoadFile(std::filesystem::path(__FILE__).parent_path() / "tone.ogg", error);
+  auto ogg = AudioClip::LoadFile(SR_TEST_DATA_DIR "/tone.ogg", error);
   ASSERT_TRUE(ogg) << error;
   EXPECT_NEAR(ogg->length(), 0.25f, 0.01f);
 
