@@ -20,7 +20,9 @@ struct ScriptLine {
   std::string rest;                // everything after the command, trimmed
 };
 
-// Reads a scenario script: one command a line, '#' starts a comment.
+// Reads a scenario script: one command a line, '#' starts a comment outside double
+// quotes, a leading UTF-8 byte order mark is skipped. Throws ScriptError naming the line
+// of a quote left open.
 std::vector<ScriptLine> ParseScript(const std::string& text);
 
 // What scenario commands act on: the frame loop and the world.

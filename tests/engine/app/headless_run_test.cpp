@@ -1,4 +1,8 @@
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "scenario.h"
 
@@ -154,4 +158,20 @@ TEST(HeadlessRun, TheDumpSurvivesBytesThatAreNotUtf8) {
   EXPECT_EQ(dump["store"]["name"]["value"], "Ann\uFFFD\uFFFD");
   EXPECT_FALSE(dump["objects"].empty());
 }
+// The run's log is checked for error lines whether or not the run ends well: here the
+// store is unreadable, which is logged and the run goes on with an empty store.
+TEST(HeadlessRun, AScenarioFailsOnAnErrorLineItDoesNotDeclare) {
+  static const std::string data = testing::TempDir() + "sr-unreadable-store";
+  std::filesystem::create_directories(data);
+  std::ofstream(data + "/prefs.sqlite") << "not a database";
+  EXPECT_NONFATAL_FAILURE(RunScenario("quit\n", {"--data-dir", data}),
+                          "the run logged an error it was not expected to");
+  std::ofstream(data + "/prefs.sqlite") << "not a database";
+  auto declared = RunScenario("quit\n", {"--data-dir", data}, {"cannot be read"});
+  EXPECT_EQ(declared.status, 0) << declared.output;
+  EXPECT_NONFATAL_FAILURE(RunScenario("quit\n", {}, {"an error never logged"}),
+                          "the run logged no error with: an error never logged");
+  std::filesystem::remove_all(data);
+}
+
 }  // namespace
