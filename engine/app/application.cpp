@@ -1,6 +1,7 @@
 #include "engine/app/application.h"
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -46,8 +47,9 @@ void Application::OnBeforeFirstScene(std::function<bool(std::string&)> step) {
 }
 
 int Application::Start() {
-  if (!options_.log.empty() && !Log::OpenFile(options_.log)) {
-    std::fprintf(stderr, "cannot open the log file %s\n", options_.log.c_str());
+  std::string logError;
+  if (!options_.log.empty() && !Log::OpenFile(options_.log, logError)) {
+    std::fprintf(stderr, "bad value for --log: %s\n", logError.c_str());
     return 2;
   }
   Random::Seed(options_.seed);
@@ -127,8 +129,10 @@ void Application::Quit() {
 
 int Application::RunScript() {
   std::ifstream in(options_.script);
-  if (!in) {
-    std::fprintf(stderr, "cannot read the script %s\n", options_.script.c_str());
+  if (!in || std::filesystem::is_directory(options_.script)) {
+    std::fprintf(stderr, "bad value for --script: cannot read the script %s%s\n",
+                 options_.script.c_str(),
+                 std::filesystem::is_directory(options_.script) ? ": it is a folder" : "");
     return 2;
   }
   std::stringstream text;

@@ -8,7 +8,9 @@ namespace engine {
 
 class DumpSections;
 
-// Reads a scenario script: one command a line, '#' starts a comment.
+// Reads a scenario script: one command a line, '#' starts a comment outside double
+// quotes, a leading UTF-8 byte order mark is skipped. Throws ScriptError naming the line
+// of a quote left open.
 std::vector<ScriptLine> ParseScript(const std::string& text);
 
 // The core scenario commands (wait, frames, call, set, move, clock, dump, stick, key,

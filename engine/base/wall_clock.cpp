@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <cmath>
-#include <cstdio>
 #include <ctime>
 
 #include "engine/base/time.h"
@@ -49,14 +48,55 @@ void CivilFromDays(int64_t z, int& y, int& m, int& d) {
   y = static_cast<int>(static_cast<int64_t>(yoe) + era * 400 + (m <= 2));
 }
 
-bool ParseOffset(const char* s, int& minutes) {
-  int h = 0, m = 0;
-  char sign = 0;
-  if (std::sscanf(s, "%c%2d:%2d", &sign, &h, &m) != 3 || (sign != '+' && sign != '-') || h > 23 ||
-      m > 59)
-    return false;
-  minutes = (sign == '-' ? -1 : 1) * (h * 60 + m);
+// `count` decimal digits at `at`, and nothing else.
+bool Digits(const std::string& s, size_t at, size_t count, int& out) {
+  if (at + count > s.size()) return false;
+  out = 0;
+  for (size_t i = at; i < at + count; ++i) {
+    if (s[i] < '0' || s[i] > '9') return false;
+    out = out * 10 + (s[i] - '0');
+  }
   return true;
+}
+
+bool IsLeapYear(int year) {
+  return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
+
+int DaysInMonth(int year, int month) {
+  static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  return month == 2 && IsLeapYear(year) ? 29 : days[month - 1];
+}
+
+// "±HH:MM" at `at`, to the end of the text.
+bool OffsetAt(const std::string& s, size_t at, int& minutes) {
+  int h = 0, m = 0;
+  if (s.size() != at + 6 || (s[at] != '+' && s[at] != '-') || !Digits(s, at + 1, 2, h) ||
+      s[at + 3] != ':' || !Digits(s, at + 4, 2, m) || h > 23 || m > 59)
+    return false;
+  minutes = (s[at] == '-' ? -1 : 1) * (h * 60 + m);
+  return true;
+}
+
+// The date and time fields of "YYYY-MM-DDTHH:MM:SS", each checked against its range.
+bool DateTimeFields(const std::string& s, LocalDateTime& t, std::string& error) {
+  const bool shaped = Digits(s, 0, 4, t.year) && s[4] == '-' && Digits(s, 5, 2, t.month) &&
+                      s[7] == '-' && Digits(s, 8, 2, t.day) && s[10] == 'T' &&
+                      Digits(s, 11, 2, t.hour) && s[13] == ':' && Digits(s, 14, 2, t.minute) &&
+                      s[16] == ':' && Digits(s, 17, 2, t.second);
+  if (!shaped) {
+    error = "not of the form YYYY-MM-DDTHH:MM:SS";
+    return false;
+  }
+  if (t.month < 1 || t.month > 12) {
+    error = "there is no month " + std::to_string(t.month);
+  } else if (t.day < 1 || t.day > DaysInMonth(t.year, t.month)) {
+    error = "month " + std::to_string(t.month) + " of " + std::to_string(t.year) + " has no day " +
+            std::to_string(t.day);
+  } else if (t.hour > 23 || t.minute > 59 || t.second > 60) {
+    error = "there is no time " + s.substr(11, 8);  // 60 s is a leap second
+  }
+  return error.empty();
 }
 }  // namespace
 
@@ -97,33 +137,47 @@ double FromLocal(const LocalDateTime& t, int offset) {
          t.millisecond / 1000.0 - offset * 60.0;
 }
 
-bool SetLocal(const std::string& iso) {
-  LocalDateTime t;
-  int consumed = 0;
-  if (std::sscanf(iso.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%n", &t.year, &t.month, &t.day, &t.hour,
-                  &t.minute, &t.second, &consumed) != 6)
-    return false;
-  if (t.month < 1 || t.month > 12 || t.day < 1 || t.day > 31 || t.hour > 23 || t.minute > 59 ||
-      t.second > 60)
-    return false;
-  const char* rest = iso.c_str() + consumed;
-  if (*rest == '.') {
-    int ms = 0, digits = 0;
-    for (++rest; *rest >= '0' && *rest <= '9'; ++rest, ++digits)
-      if (digits < 3) ms = ms * 10 + (*rest - '0');
+bool ParseUtcOffset(const std::string& offset, int& minutes) {
+  return OffsetAt(offset, 0, minutes);
+}
+
+bool ParseLocal(const std::string& iso, LocalDateTime& t, std::optional<int>& zone,
+                std::string& error) {
+  t = LocalDateTime{};
+  zone.reset();
+  if (!DateTimeFields(iso, t, error)) return false;
+  size_t at = 19;
+  if (at < iso.size() && iso[at] == '.') {
+    size_t digits = 0;
+    int ms = 0;
+    for (++at; at < iso.size() && iso[at] >= '0' && iso[at] <= '9'; ++at, ++digits)
+      if (digits < 3) ms = ms * 10 + (iso[at] - '0');
+    if (digits == 0) return error = "no digits after the decimal point", false;
     for (; digits < 3; ++digits) ms *= 10;
     t.millisecond = ms;
   }
-  if (*rest == 'Z') {
-    fixedOffset = true;
-    offsetMinutes = 0;
-    ++rest;
-  } else if (*rest == '+' || *rest == '-') {
-    if (!ParseOffset(rest, offsetMinutes)) return false;
-    fixedOffset = true;
-    rest += 6;
+  int minutes = 0;
+  if (at == iso.size()) return true;
+  if (iso[at] == 'Z' && at + 1 == iso.size()) {
+    zone = 0;
+  } else if (OffsetAt(iso, at, minutes)) {
+    zone = minutes;
+  } else {
+    error = "the zone must be Z, +HH:MM or -HH:MM, not " + iso.substr(at);
+    return false;
   }
-  if (*rest != '\0') return false;
+  return true;
+}
+
+bool SetLocal(const std::string& iso) {
+  LocalDateTime t;
+  std::optional<int> zone;
+  std::string error;
+  if (!ParseLocal(iso, t, zone, error)) return false;
+  if (zone) {
+    fixedOffset = true;
+    offsetMinutes = *zone;
+  }
   fixedStart = true;
   startUnix = FromLocal(t, UtcOffsetMinutes()) - Time::unscaledTime();
   shift = 0;
@@ -132,7 +186,7 @@ bool SetLocal(const std::string& iso) {
 
 bool SetUtcOffset(const std::string& offset) {
   int minutes = 0;
-  if (offset.size() != 6 || !ParseOffset(offset.c_str(), minutes)) return false;
+  if (!ParseUtcOffset(offset, minutes)) return false;
   // The local time already set stays what it was: only the instant it names moves.
   const LocalDateTime before = Local();
   fixedOffset = true;

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -16,9 +17,16 @@ namespace WallClock {
 double UnixSeconds();
 int UtcOffsetMinutes();
 LocalDateTime Local();
-// Parses "YYYY-MM-DDTHH:MM:SS[.fff][Z|±HH:MM]" as local time; false if malformed.
+// Reads "YYYY-MM-DDTHH:MM:SS[.fff][Z|±HH:MM]": digits exactly where the form has them,
+// a day that exists in its month. `zone` is set when the text names one. False with
+// `error` saying what is wrong.
+bool ParseLocal(const std::string& iso8601, LocalDateTime& out, std::optional<int>& zone,
+                std::string& error);
+// Reads "±HH:MM" (hours up to 23) as minutes east of UTC.
+bool ParseUtcOffset(const std::string& offset, int& minutes);
+// Sets the local time (and the zone when the text names one); false if malformed.
 bool SetLocal(const std::string& iso8601);
-// Parses "±HH:MM"; false if malformed.
+// Sets the zone, keeping the local time already set; false if malformed.
 bool SetUtcOffset(const std::string& offset);
 void Advance(double seconds);
 // Converts a UTC instant to the local date and time at `offsetMinutes`.

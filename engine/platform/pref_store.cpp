@@ -4,10 +4,12 @@
 #include <sqlite3.h>
 
 #include <chrono>
-#include <cstdlib>
-#include <cstring>
+#include <cmath>
+#include <cstdio>
+#include <limits>
 
 #include "engine/base/log.h"
+#include "engine/base/number_text.h"
 
 namespace engine {
 namespace {
@@ -29,6 +31,18 @@ class Statement {
  private:
   sqlite3_stmt* stmt_ = nullptr;
 };
+
+PrefStore::Type TypeFromName(const std::string& name) {
+  return name == "int"     ? PrefStore::Type::Int
+         : name == "float" ? PrefStore::Type::Float
+                           : PrefStore::Type::String;
+}
+
+// A stored number as a double, when the text is one and the row holds a number.
+std::optional<double> StoredNumber(PrefStore::Type type, const std::string& text) {
+  if (type == PrefStore::Type::String) return std::nullopt;
+  return ParseFinite(text);
+}
 
 // Floats keep every digit a 32-bit float needs to read back the same.
 std::string FloatText(float value) {
@@ -68,22 +82,42 @@ const char* PrefStore::TypeName(Type type) {
 
 bool PrefStore::Open(const std::filesystem::path& dataDir) {
   Close();
+  error_.clear();
   std::error_code ec;
   std::filesystem::create_directories(dataDir, ec);
+  if (!std::filesystem::is_directory(dataDir)) {
+    error_ = "the data folder " + dataDir.string() +
+             (std::filesystem::exists(dataDir) ? " is not a folder"
+                                               : " cannot be made: " + ec.message());
+    Log::Error("preference store: " + error_);
+    return false;
+  }
   file_ = dataDir / kFileName;
   if (OpenFile()) return true;
-  // Keep the unreadable file for whoever wants to look at it; start afresh.
+  return MoveAside() && OpenFile();
+}
+
+// Keeps the unreadable file for whoever wants to look at it; the store starts afresh.
+bool PrefStore::MoveAside() {
+  const std::string why = error_;
   const auto stamp = std::chrono::system_clock::now().time_since_epoch().count();
   std::filesystem::path aside = file_;
   aside += ".unreadable-" + std::to_string(stamp);
+  std::error_code ec;
   std::filesystem::rename(file_, aside, ec);
-  Log::Error("preference store " + file_.string() + " cannot be read; moved aside to " +
-             aside.string() + " and starting with an empty store");
-  return OpenFile();
+  if (ec) {
+    error_ = file_.string() + " cannot be read (" + why + ") nor moved aside: " + ec.message();
+    Log::Error("preference store: " + error_);
+    return false;
+  }
+  Log::Error("preference store " + file_.string() + " cannot be read (" + why +
+             "); moved aside to " + aside.string() + " and starting with an empty store");
+  return true;
 }
 
 bool PrefStore::OpenFile() {
   if (sqlite3_open(file_.string().c_str(), &db_) != SQLITE_OK) {
+    error_ = db_ ? sqlite3_errmsg(db_) : "out of memory";
     Close();
     return false;
   }
@@ -93,38 +127,62 @@ bool PrefStore::OpenFile() {
       "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, type TEXT NOT NULL, value TEXT NOT "
       "NULL);";
   bool ok = sqlite3_exec(db_, setup, nullptr, nullptr, nullptr) == SQLITE_OK;
+  if (!ok) error_ = sqlite3_errmsg(db_);
   if (ok) {
     Statement check(db_, "PRAGMA quick_check");
     ok = check && check.Step() == SQLITE_ROW && check.Column(0) == "ok";
+    if (!ok) error_ = "the integrity check fails";
+  }
+  if (ok && !HasStoreLayout()) {
+    error_ = "its prefs table is not laid out as key, type, value with the key unique";
+    ok = false;
   }
   if (!ok) Close();
   return ok;
 }
 
+// A table of the same name made by something else would refuse every write.
+bool PrefStore::HasStoreLayout() {
+  Statement s(db_, "SELECT name, pk FROM pragma_table_info('prefs') ORDER BY cid");
+  std::string layout;
+  while (s && s.Step() == SQLITE_ROW) layout += s.Column(0) + ":" + s.Column(1) + " ";
+  return layout == "key:1 type:0 value:0 ";
+}
+
 void PrefStore::Close() {
   if (db_) sqlite3_close(db_);
   db_ = nullptr;
+  warned_.clear();
 }
 
-std::optional<std::string> PrefStore::Read(const std::string& key, Type type) const {
+std::optional<PrefStore::Stored> PrefStore::Read(const std::string& key) const {
   if (!db_) return std::nullopt;
-  Statement s(db_, "SELECT value FROM prefs WHERE key = ?1 AND type = ?2");
+  Statement s(db_, "SELECT type, value FROM prefs WHERE key = ?1");
   s.Bind(1, key);
-  s.Bind(2, TypeName(type));
   if (s.Step() != SQLITE_ROW) return std::nullopt;
-  return s.Column(0);
+  return Stored{TypeFromName(s.Column(0)), s.Column(1)};
+}
+
+void PrefStore::Unreadable(const std::string& key, const Stored& stored, Type asked) const {
+  if (!warned_.insert(key).second) return;
+  Log::Warning("preference " + key + " holds " + TypeName(stored.type) + " \"" + stored.text +
+               "\", which does not read as " + (asked == Type::Int ? "an " : "a ") +
+               TypeName(asked) + "; the default is used until it is written again");
 }
 
 void PrefStore::Write(const std::string& key, Type type, const std::string& text) {
-  if (!db_) return;
+  const std::string what = "preference store: cannot write " + key + " in " + file_.string();
+  if (!db_) throw PrefStoreError(what + ": the store is not open");
   Statement s(db_,
               "INSERT INTO prefs (key, type, value) VALUES (?1, ?2, ?3) "
               "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value");
-  s.Bind(1, key);
-  s.Bind(2, TypeName(type));
-  s.Bind(3, text);
-  if (s.Step() != SQLITE_DONE)
-    Log::Error("preference store: cannot write " + key + ": " + sqlite3_errmsg(db_));
+  if (s) {
+    s.Bind(1, key);
+    s.Bind(2, TypeName(type));
+    s.Bind(3, text);
+  }
+  if (!s || s.Step() != SQLITE_DONE) throw PrefStoreError(what + ": " + sqlite3_errmsg(db_));
+  warned_.erase(key);
 }
 
 bool PrefStore::HasKey(const std::string& key) const {
@@ -135,23 +193,41 @@ bool PrefStore::HasKey(const std::string& key) const {
 }
 
 int PrefStore::GetInt(const std::string& key, int defaultValue) const {
-  auto text = Read(key, Type::Int);
-  return text ? static_cast<int>(std::strtol(text->c_str(), nullptr, 10)) : defaultValue;
+  const auto stored = Read(key);
+  if (!stored) return defaultValue;
+  const auto number = StoredNumber(stored->type, stored->text);
+  if (number && std::trunc(*number) == *number && *number >= std::numeric_limits<int>::min() &&
+      *number <= std::numeric_limits<int>::max())
+    return static_cast<int>(*number);
+  Unreadable(key, *stored, Type::Int);
+  return defaultValue;
 }
 
 float PrefStore::GetFloat(const std::string& key, float defaultValue) const {
-  auto text = Read(key, Type::Float);
-  return text ? std::strtof(text->c_str(), nullptr) : defaultValue;
+  const auto stored = Read(key);
+  if (!stored) return defaultValue;
+  const auto number = StoredNumber(stored->type, stored->text);
+  if (number && std::fabs(*number) <= std::numeric_limits<float>::max())
+    return static_cast<float>(*number);
+  Unreadable(key, *stored, Type::Float);
+  return defaultValue;
 }
 
 std::string PrefStore::GetString(const std::string& key, const std::string& defaultValue) const {
-  return Read(key, Type::String).value_or(defaultValue);
+  const auto stored = Read(key);
+  if (!stored) return defaultValue;
+  if (stored->type == Type::String) return stored->text;
+  Unreadable(key, *stored, Type::String);
+  return defaultValue;
 }
 
 void PrefStore::SetInt(const std::string& key, int value) {
   Write(key, Type::Int, std::to_string(value));
 }
 void PrefStore::SetFloat(const std::string& key, float value) {
+  if (!std::isfinite(value))
+    throw PrefStoreError("preference store: refused to write " + key + " = " + FloatText(value) +
+                         ": not a finite number");
   Write(key, Type::Float, FloatText(value));
 }
 void PrefStore::SetString(const std::string& key, const std::string& value) {
@@ -162,14 +238,8 @@ std::vector<PrefStore::Entry> PrefStore::Entries() const {
   std::vector<Entry> entries;
   if (!db_) return entries;
   Statement s(db_, "SELECT key, type, value FROM prefs ORDER BY key");
-  while (s.Step() == SQLITE_ROW) {
-    const std::string type = s.Column(1);
-    entries.push_back({s.Column(0),
-                       type == "int"     ? Type::Int
-                       : type == "float" ? Type::Float
-                                         : Type::String,
-                       s.Column(2)});
-  }
+  while (s.Step() == SQLITE_ROW)
+    entries.push_back({s.Column(0), TypeFromName(s.Column(1)), s.Column(2)});
   return entries;
 }
 
@@ -177,25 +247,31 @@ bool PrefStore::SetFromAssignment(const std::string& assignment, std::string& er
   const size_t eq = assignment.find('=');
   const size_t colon = eq == std::string::npos ? eq : assignment.find(':', eq);
   if (eq == 0 || eq == std::string::npos || colon == std::string::npos) {
-    error = "--pref wants KEY=int:V, KEY=float:V or KEY=string:V, not " + assignment;
+    error = "not KEY=int:V, KEY=float:V or KEY=string:V";
     return false;
   }
   const std::string key = assignment.substr(0, eq);
   const std::string type = assignment.substr(eq + 1, colon - eq - 1);
   const std::string value = assignment.substr(colon + 1);
-  char* end = nullptr;
-  if (type == "int") {
-    const long v = std::strtol(value.c_str(), &end, 10);
-    if (value.empty() || *end) return error = "not an int: " + value, false;
-    SetInt(key, static_cast<int>(v));
-  } else if (type == "float") {
-    const float v = std::strtof(value.c_str(), &end);
-    if (value.empty() || *end) return error = "not a float: " + value, false;
-    SetFloat(key, v);
-  } else if (type == "string") {
-    SetString(key, value);
-  } else {
-    error = "unknown preference type " + type + " (int, float or string)";
+  try {
+    if (type == "int") {
+      const auto v =
+          ParseInteger(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+      if (!v) return error = "not an int from -2147483648 to 2147483647: " + value, false;
+      SetInt(key, static_cast<int>(*v));
+    } else if (type == "float") {
+      const auto v = ParseFinite(value);
+      if (!v || std::fabs(*v) > std::numeric_limits<float>::max())
+        return error = "not a finite float: " + value, false;
+      SetFloat(key, static_cast<float>(*v));
+    } else if (type == "string") {
+      SetString(key, value);
+    } else {
+      error = "unknown preference type " + type + " (int, float or string)";
+      return false;
+    }
+  } catch (const PrefStoreError& e) {
+    error = e.what();
     return false;
   }
   return true;

@@ -1,6 +1,8 @@
 #pragma once
 #include <filesystem>
 #include <optional>
+#include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,15 @@ namespace engine {
 // in the data folder. Every write is committed at once, so a value written is there
 // for the next run even if this one is killed. Statements bind their values; keys
 // never become SQL.
+//
+// A value that cannot be kept is never dropped quietly: a write that fails (a full disk,
+// a store another program changed, a float that is not finite) throws PrefStoreError to
+// the caller, and the value stored before stays.
+class PrefStoreError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
 class PrefStore {
  public:
   enum class Type { Int, Float, String };
@@ -33,19 +44,25 @@ class PrefStore {
   // The per-user data folder of the platform.
   static std::filesystem::path DefaultDataDir();
 
-  // Opens (or creates) the store in `dataDir`. A file that cannot be opened or is
-  // corrupt is moved aside under a new name, logged, and an empty store takes its
-  // place. False only when no store can be made at all.
+  // Opens (or creates) the store in `dataDir`. A file that is corrupt or not laid out
+  // as a store is moved aside under a new name, logged, and an empty store takes its
+  // place. False only when no store can be made at all (the data folder is a file,
+  // the corrupt file cannot be moved); error() then says why.
   bool Open(const std::filesystem::path& dataDir);
   void Close();
   bool isOpen() const { return db_ != nullptr; }
   const std::filesystem::path& file() const { return file_; }
+  const std::string& error() const { return error_; }
 
   bool HasKey(const std::string& key) const;
-  // A key holding another type reads as the default.
+  // Numbers read across int and float where the stored number fits: an int asked as a
+  // float is that number, a whole float asked as an int too. A value that does not read
+  // as the type asked (a string, "abc", "nan", an int beyond range) reads as the
+  // default, with a warning once per key, and stays stored until it is written again.
   int GetInt(const std::string& key, int defaultValue = 0) const;
   float GetFloat(const std::string& key, float defaultValue = 0) const;
   std::string GetString(const std::string& key, const std::string& defaultValue = "") const;
+  // Throw PrefStoreError when the value cannot be stored (SetFloat: when not finite).
   void SetInt(const std::string& key, int value);
   void SetFloat(const std::string& key, float value);
   void SetString(const std::string& key, const std::string& value);
@@ -57,12 +74,21 @@ class PrefStore {
   static const char* TypeName(Type type);
 
  private:
+  struct Stored {
+    Type type;
+    std::string text;
+  };
   bool OpenFile();
-  std::optional<std::string> Read(const std::string& key, Type type) const;
+  bool HasStoreLayout();
+  bool MoveAside();
+  std::optional<Stored> Read(const std::string& key) const;
+  void Unreadable(const std::string& key, const Stored& stored, Type asked) const;
   void Write(const std::string& key, Type type, const std::string& text);
 
   sqlite3* db_ = nullptr;
   std::filesystem::path file_;
+  std::string error_;
+  mutable std::set<std::string> warned_;  // keys already reported unreadable
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/service/dump.h"
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -72,15 +74,19 @@ Json StateDump::Capture(World& world, const DumpSections& sections) {
   return dump;
 }
 
+// Strings in the state can hold any bytes (links, stored preferences): bytes that are not
+// UTF-8 are written as U+FFFD, so one odd value never costs the whole dump.
 bool StateDump::Write(World& world, const DumpSections& sections, const std::string& file,
                       std::string& error) {
+  const std::string text =
+      Capture(world, sections).dump(2, ' ', false, Json::error_handler_t::replace);
+  errno = 0;
   std::ofstream out(file);
-  if (!out) {
-    error = "cannot write " + file;
-    return false;
-  }
-  out << Capture(world, sections).dump(2) << "\n";
-  return static_cast<bool>(out);
+  if (out) out << text << "\n" << std::flush;
+  if (out) return true;
+  error = "cannot write the state dump to " + file +
+          (errno ? ": " + std::string(std::strerror(errno)) : "");
+  return false;
 }
 
 }  // namespace engine

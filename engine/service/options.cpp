@@ -1,20 +1,83 @@
 #include "engine/service/options.h"
 
-#include <cstdlib>
 #include <functional>
+#include <limits>
 #include <map>
+#include <optional>
+
+#include "engine/base/number_text.h"
+#include "engine/base/wall_clock.h"
 
 namespace engine {
 namespace {
-bool ToInt(const std::string& s, long long& out) {
-  char* end = nullptr;
-  out = std::strtoll(s.c_str(), &end, 10);
-  return !s.empty() && *end == '\0';
+// Each valued option checks its text and stores it; an empty answer is accepted, else
+// it says why the value is refused.
+using Setter = std::function<std::string(const std::string& value)>;
+
+// A frame lasts at most a second: longer steps tunnel through colliders.
+constexpr double kMaxFrameTime = 1.0;
+
+std::string Integer(const std::string& v, long long max, long long& out) {
+  const auto n = ParseInteger(v, 0, max);
+  if (!n) return "not a whole number from 0 to " + std::to_string(max);
+  out = *n;
+  return "";
 }
-bool ToFloat(const std::string& s, float& out) {
-  char* end = nullptr;
-  out = std::strtof(s.c_str(), &end);
-  return !s.empty() && *end == '\0';
+
+std::string FrameTime(const std::string& v, float& out) {
+  const auto seconds = ParseFinite(v);
+  if (!seconds || !(static_cast<float>(*seconds) > 0) || *seconds > kMaxFrameTime)
+    return "not a number of seconds above 0 and at most 1";
+  out = static_cast<float>(*seconds);
+  return "";
+}
+
+std::string Clock(const std::string& v, std::string& out) {
+  LocalDateTime t;
+  std::optional<int> zone;
+  std::string error;
+  if (!WallClock::ParseLocal(v, t, zone, error)) return error;
+  out = v;
+  return "";
+}
+
+std::string UtcOffset(const std::string& v, std::string& out) {
+  int minutes = 0;
+  if (!WallClock::ParseUtcOffset(v, minutes)) return "not of the form +HH:MM or -HH:MM";
+  out = v;
+  return "";
+}
+
+std::string Text(const std::string& v, std::string& out) {
+  out = v;
+  return "";
+}
+
+std::map<std::string, Setter> ValuedOptions(Options& out) {
+  return {
+      {"--scene",
+       [&](const std::string& v) {
+         long long n = 0;
+         std::string why = Integer(v, std::numeric_limits<int>::max(), n);
+         if (why.empty()) out.scene = static_cast<int>(n);
+         return why;
+       }},
+      {"--content", [&](const std::string& v) { return Text(v, out.contentDir); }},
+      {"--data-dir", [&](const std::string& v) { return Text(v, out.dataDir); }},
+      {"--pref", [&](const std::string& v) { return out.prefs.push_back(v), std::string(); }},
+      {"--seed",
+       [&](const std::string& v) {
+         long long n = 0;
+         std::string why = Integer(v, std::numeric_limits<long long>::max(), n);
+         if (why.empty()) out.seed = static_cast<uint64_t>(n);
+         return why;
+       }},
+      {"--dt", [&](const std::string& v) { return FrameTime(v, out.dt); }},
+      {"--clock", [&](const std::string& v) { return Clock(v, out.clock); }},
+      {"--utc-offset", [&](const std::string& v) { return UtcOffset(v, out.utcOffset); }},
+      {"--script", [&](const std::string& v) { return Text(v, out.script); }},
+      {"--log", [&](const std::string& v) { return Text(v, out.log); }},
+  };
 }
 }  // namespace
 
@@ -26,8 +89,8 @@ std::string Usage() {
          "  --data-dir DIR           where the preference store lives\n"
          "  --pref KEY=int:V|float:V|string:V   written to the store before the first scene\n"
          "  --seed N                 random seed\n"
-         "  --dt S                   fixed frame time of headless and scripted runs (default "
-         "1/60)\n"
+         "  --dt S                   fixed frame time of headless and scripted runs, above 0 and "
+         "at most 1 (default 1/60)\n"
          "  --clock ISO8601          the local wall-clock time the game reads\n"
          "  --utc-offset +HH:MM      the local time zone's offset from UTC\n"
          "  --script FILE            run a scenario script, then exit\n"
@@ -36,27 +99,7 @@ std::string Usage() {
 }
 
 bool ParseOptions(int argc, const char* const* argv, Options& out, std::string& error) {
-  using Setter = std::function<bool(const std::string&)>;
-  const std::map<std::string, Setter> valued = {
-      {"--scene",
-       [&](const std::string& v) {
-         long long n;
-         return ToInt(v, n) && n >= 0 && (out.scene = static_cast<int>(n), true);
-       }},
-      {"--content", [&](const std::string& v) { return out.contentDir = v, true; }},
-      {"--data-dir", [&](const std::string& v) { return out.dataDir = v, true; }},
-      {"--pref", [&](const std::string& v) { return out.prefs.push_back(v), true; }},
-      {"--seed",
-       [&](const std::string& v) {
-         long long n;
-         return ToInt(v, n) && (out.seed = static_cast<uint64_t>(n), true);
-       }},
-      {"--dt", [&](const std::string& v) { return ToFloat(v, out.dt) && out.dt > 0; }},
-      {"--clock", [&](const std::string& v) { return out.clock = v, true; }},
-      {"--utc-offset", [&](const std::string& v) { return out.utcOffset = v, true; }},
-      {"--script", [&](const std::string& v) { return out.script = v, true; }},
-      {"--log", [&](const std::string& v) { return out.log = v, true; }},
-  };
+  const std::map<std::string, Setter> valued = ValuedOptions(out);
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--headless") {
@@ -69,8 +112,8 @@ bool ParseOptions(int argc, const char* const* argv, Options& out, std::string& 
         return false;
       }
       const std::string value = argv[++i];
-      if (!it->second(value)) {
-        error = "bad value for " + arg + ": " + value;
+      if (const std::string why = it->second(value); !why.empty()) {
+        error = "bad value for " + arg + ": " + value + ": " + why;
         return false;
       }
     } else {

@@ -19,6 +19,21 @@ std::string ReadFile(const fs::path& path) {
   return s.str();
 }
 
+// An error line no test expects is a fault even when the run ends well.
+void CheckErrorLines(const std::string& log, const std::vector<std::string>& expected) {
+  std::vector<bool> seen(expected.size(), false);
+  std::istringstream lines(log);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.find("\terror\t") == std::string::npos) continue;
+    bool declared = false;
+    for (size_t i = 0; i < expected.size(); ++i)
+      if (line.find(expected[i]) != std::string::npos) declared = seen[i] = true;
+    if (!declared) ADD_FAILURE() << "the run logged an error it was not expected to: " << line;
+  }
+  for (size_t i = 0; i < expected.size(); ++i)
+    if (!seen[i]) ADD_FAILURE() << "the run logged no error with: " << expected[i] << "\n" << log;
+}
+
 std::string Quote(const std::string& arg) {
   std::string q = "'";
   for (char c : arg) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
@@ -36,7 +51,8 @@ std::string ScenarioRun::Log() const {
   return ReadFile(fs::path(workDir) / "log.txt");
 }
 
-ScenarioRun RunScenario(const std::string& script, const std::vector<std::string>& extraArgs) {
+ScenarioRun RunScenario(const std::string& script, const std::vector<std::string>& extraArgs,
+                        const std::vector<std::string>& expectedErrors) {
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
   ScenarioRun run;
   run.workDir = (fs::temp_directory_path() / ("sr-scenario-" + std::to_string(::getpid()) + "-" +
@@ -58,6 +74,7 @@ ScenarioRun RunScenario(const std::string& script, const std::vector<std::string
   const int raw = std::system(command.c_str());
   run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
   run.output = ReadFile(fs::path(run.workDir) / "stderr.txt") + run.Log();
+  CheckErrorLines(run.Log(), expectedErrors);
   return run;
 }
 

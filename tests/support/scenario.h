@@ -15,7 +15,11 @@ struct ScenarioRun {
 };
 
 // `script` is a file under tests/scenarios or inline text (when it holds a newline).
-ScenarioRun RunScenario(const std::string& script, const std::vector<std::string>& extraArgs = {});
+// The run's log must hold no error line but the expected ones: each line with
+// "\terror\t" must contain one of `expectedErrors`, and each of those must be logged;
+// the test fails otherwise.
+ScenarioRun RunScenario(const std::string& script, const std::vector<std::string>& extraArgs = {},
+                        const std::vector<std::string>& expectedErrors = {});
 
 // The game executable the runs start (windowed tests run it themselves).
 std::string GameExecutable();

@@ -1,13 +1,25 @@
 #include "engine/platform/pref_store.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
 namespace {
 namespace fs = std::filesystem;
 using engine::PrefStore;
+using engine::PrefStoreError;
+
+// Runs SQL on the store's file through a second connection, as another program (or an
+// older version of the game) would.
+void Sql(const fs::path& file, const std::string& sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.string().c_str(), &db), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+  sqlite3_close(db);
+}
 
 struct PrefStoreTest : ::testing::Test {
   fs::path dir =
@@ -62,6 +74,75 @@ TEST_F(PrefStoreTest, AnUnreadableFileIsMovedAsideAndAnEmptyStoreStarts) {
   EXPECT_EQ(aside, 1);
 }
 
+TEST_F(PrefStoreTest, AStoreLaidOutOtherwiseIsMovedAsideToo) {
+  store.Close();
+  Sql(dir / PrefStore::kFileName, "DROP TABLE prefs; CREATE TABLE prefs (key TEXT, value TEXT);");
+  PrefStore fresh;
+  ASSERT_TRUE(fresh.Open(dir));
+  fresh.SetInt("x", 1);
+  EXPECT_EQ(fresh.GetInt("x"), 1);
+}
+
+TEST_F(PrefStoreTest, ADataFolderThatIsAFileOpensNothingAndMovesNothing) {
+  store.Close();
+  const fs::path file = dir / "not-a-folder";
+  std::ofstream(file) << "kept";
+  PrefStore none;
+  EXPECT_FALSE(none.Open(file));
+  EXPECT_EQ(none.error(), "the data folder " + file.string() + " is not a folder");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2);
+  EXPECT_THROW(none.SetInt("x", 1), PrefStoreError);
+}
+
+// What each getter makes of a row, whoever wrote it: numbers read across int and float
+// where they fit, anything else reads as the default and stays stored.
+TEST_F(PrefStoreTest, StoredValuesReadAsTheTypeAskedWhereTheyFit) {
+  struct Case {
+    const char* type;
+    const char* text;
+    int asInt;  // -1, -1.0f and "d": the defaults
+    float asFloat;
+    const char* asString;
+  } cases[] = {
+      {"int", "500", 500, 500.0f, "d"},  {"float", "2.5", -1, 2.5f, "d"},
+      {"float", "3", 3, 3.0f, "d"},      {"int", "2147483648", -1, 2147483648.0f, "d"},
+      {"float", "1e39", -1, -1.0f, "d"}, {"float", "abc", -1, -1.0f, "d"},
+      {"float", "nan", -1, -1.0f, "d"},  {"float", "inf", -1, -1.0f, "d"},
+      {"int", "", -1, -1.0f, "d"},       {"string", "On", -1, -1.0f, "On"},
+      {"string", "5", -1, -1.0f, "5"},
+  };
+  for (const Case& c : cases) {
+    Sql(store.file(), std::string("INSERT OR REPLACE INTO prefs VALUES ('k', '") + c.type + "', '" +
+                          c.text + "')");
+    EXPECT_EQ(store.GetInt("k", -1), c.asInt) << c.type << " " << c.text;
+    EXPECT_EQ(store.GetFloat("k", -1.0f), c.asFloat) << c.type << " " << c.text;
+    EXPECT_EQ(store.GetString("k", "d"), c.asString) << c.type << " " << c.text;
+    ASSERT_EQ(store.Entries().size(), 1u);
+    EXPECT_EQ(store.Entries()[0].value, c.text) << "an unreadable value stays until written";
+  }
+}
+
+TEST_F(PrefStoreTest, AWriteThatCannotBeKeptThrowsAndTheOldValueStays) {
+  store.SetFloat("totalCash", 250.0f);
+  for (float bad : {NAN, INFINITY, -INFINITY}) {
+    EXPECT_THROW(store.SetFloat("totalCash", bad), PrefStoreError);
+    EXPECT_EQ(store.GetFloat("totalCash"), 250.0f);
+  }
+  // Another program swaps the table for one without a unique key under the open store.
+  Sql(store.file(),
+      "DROP TABLE prefs; CREATE TABLE prefs (key TEXT, type TEXT NOT NULL, value TEXT NOT NULL);"
+      "INSERT INTO prefs VALUES ('totalCash', 'float', '250');");
+  try {
+    store.SetFloat("totalCash", 300.0f);
+    ADD_FAILURE() << "the write passed";
+  } catch (const PrefStoreError& e) {
+    EXPECT_NE(std::string(e.what()).find("cannot write totalCash in " + store.file().string()),
+              std::string::npos)
+        << e.what();
+  }
+  EXPECT_EQ(store.GetFloat("totalCash"), 250.0f);
+}
+
 TEST_F(PrefStoreTest, CommandLineAssignments) {
   struct Case {
     const char* text;
@@ -71,6 +152,10 @@ TEST_F(PrefStoreTest, CommandLineAssignments) {
                {"Music=string:Off", true},
                {"Sound=string:", true},
                {"x=int:four", false},
+               {"x=int:2147483648", false},
+               {"x=int:-2147483649", false},
+               {"x=float:nan", false},
+               {"x=float:1e39", false},
                {"x=double:1", false},
                {"=int:1", false},
                {"noequals", false}};

@@ -1,6 +1,13 @@
 #include "engine/platform/url_opener.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/base/log.h"
 
 namespace {
 
@@ -35,6 +42,25 @@ TEST(UrlOpenerTest, RecordsWhatItHandsOverWithoutLaunchingHeadless) {
   EXPECT_FALSE(engine::Url::Open("file:///tmp/x"));
   ASSERT_EQ(engine::Url::opened().size(), before + 1);
   EXPECT_EQ(engine::Url::opened().back(), "https://example.com/more-games");
+}
+
+// A link from a downloaded file cannot write log lines of its own or drive the terminal.
+TEST(UrlOpenerTest, ARefusedLinkIsLoggedAsOneEscapedLine) {
+  const auto path = std::filesystem::temp_directory_path() /
+                    ("sr-url-log-" + std::to_string(::getpid()) + ".txt");
+  std::string error;
+  ASSERT_TRUE(engine::Log::OpenFile(path.string(), error)) << error;
+  EXPECT_FALSE(engine::Url::Open("javascript:x\n0\t0.000\terror\tforged\x1b[2J"));
+  engine::Log::Close();
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  std::filesystem::remove(path);
+  EXPECT_NE(text.str().find("\twarning\trefused to open a link that is not http, https or market: "
+                            "\"javascript:x\\n0\\t0.000\\terror\\tforged\\e[2J\"\n"),
+            std::string::npos)
+      << text.str();
+  EXPECT_EQ(text.str().find("\terror\t"), std::string::npos);
 }
 
 }  // namespace

@@ -90,7 +90,8 @@ TEST(WindowedSmoke, TheDemoSceneShowsTheWorldTheHudAndWhatTheTapsDid) {
 }
 
 TEST(WindowedSmoke, AHeadlessScreenshotStopsTheScriptWithAMessage) {
-  auto run = test::RunScenario("frames 1\nscreenshot shot.png\n", {"--scene", "3"});
+  auto run = test::RunScenario("frames 1\nscreenshot shot.png\n", {"--scene", "3"},
+                               {"screenshot needs a window"});
   EXPECT_EQ(run.status, 2);
   EXPECT_NE(run.output.find("screenshot needs a window, and this run is headless"),
             std::string::npos)

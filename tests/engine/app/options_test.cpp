@@ -1,0 +1,73 @@
+#include "engine/service/options.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+using engine::Options;
+
+struct OptionCase {
+  const char* name;
+  std::vector<const char*> args;
+  const char* error;  // "" when the command line is accepted
+};
+void PrintTo(const OptionCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class OptionValues : public ::testing::TestWithParam<OptionCase> {};
+
+TEST_P(OptionValues, AreCheckedAndABadOneIsNamed) {
+  const OptionCase& c = GetParam();
+  std::vector<const char*> argv = {"stardust-riders"};
+  argv.insert(argv.end(), c.args.begin(), c.args.end());
+  Options options;
+  std::string error;
+  EXPECT_EQ(engine::ParseOptions(static_cast<int>(argv.size()), argv.data(), options, error),
+            *c.error == '\0');
+  EXPECT_EQ(error, c.error);
+}
+
+const OptionCase kOptions[] = {
+    {"Accepted",
+     {"--headless", "--scene", "2147483647", "--seed", "42", "--dt", "0.02", "--clock",
+      "2024-02-29T12:00:00", "--utc-offset", "-03:30", "--log", "log.txt"},
+     ""},
+    {"ScenePastTwoToThe32",
+     {"--scene", "4294967298"},
+     "bad value for --scene: 4294967298: not a whole number from 0 to 2147483647"},
+    {"SceneNegative",
+     {"--scene", "-1"},
+     "bad value for --scene: -1: not a whole number from 0 to 2147483647"},
+    {"SeedNegative",
+     {"--seed", "-1"},
+     "bad value for --seed: -1: not a whole number from 0 to 9223372036854775807"},
+    {"FrameTimeInfinite",
+     {"--dt", "inf"},
+     "bad value for --dt: inf: not a number of seconds above 0 and at most 1"},
+    {"FrameTimeNan",
+     {"--dt", "nan"},
+     "bad value for --dt: nan: not a number of seconds above 0 and at most 1"},
+    {"FrameTimeZero",
+     {"--dt", "0"},
+     "bad value for --dt: 0: not a number of seconds above 0 and at most 1"},
+    {"FrameTimeLong",
+     {"--dt", "2"},
+     "bad value for --dt: 2: not a number of seconds above 0 and at most 1"},
+    {"ClockNoSuchDay",
+     {"--clock", "2024-02-30T00:00:00"},
+     "bad value for --clock: 2024-02-30T00:00:00: month 2 of 2024 has no day 30"},
+    {"ClockDateOnly",
+     {"--clock", "2024-02-30"},
+     "bad value for --clock: 2024-02-30: not of the form YYYY-MM-DDTHH:MM:SS"},
+    {"OffsetTwoSigns",
+     {"--utc-offset", "+-1:00"},
+     "bad value for --utc-offset: +-1:00: not of the form +HH:MM or -HH:MM"},
+    {"MissingValue", {"--dt"}, "--dt needs a value"},
+    {"UnknownOption", {"--fast"}, "unknown option --fast"},
+};
+INSTANTIATE_TEST_SUITE_P(Options, OptionValues, ::testing::ValuesIn(kOptions),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
