@@ -5,6 +5,7 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/base/log.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/mesh_collider.h"
@@ -15,6 +16,15 @@ namespace engine {
 namespace {
 bool Walkable(const Collider& c) {
   return c.enabled() && !c.isTrigger && !c.attachedRigidbody();
+}
+
+// Geometry at fault would overflow the voxel grid: it is left out, logged.
+bool LeftOut(const SceneObject& root, const Collider& c) {
+  const std::string fault = c.GeometryFault();
+  if (fault.empty()) return false;
+  Log::Error("navigation mesh of " + root.Path() + " leaves out " + c.gameObject().Path() + ": " +
+             fault);
+  return true;
 }
 
 void Include(NavGeometry& g, const Bounds& b, bool& first) {
@@ -108,7 +118,7 @@ NavGeometry CollectWalkableGeometry(const SceneObject& root) {
   NavGeometry g;
   bool first = true;
   for (Collider* c : root.GetComponentsInChildren<Collider>()) {
-    if (!Walkable(*c)) continue;
+    if (!Walkable(*c) || LeftOut(root, *c)) continue;
     if (auto* mesh = dynamic_cast<MeshCollider*>(c)) {
       if (!mesh->valid()) continue;
       AddMesh(g, *mesh);
