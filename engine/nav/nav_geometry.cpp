@@ -55,6 +55,13 @@ void AddMesh(NavGeometry& g, const MeshCollider& mesh) {
   }
 }
 
+bool Finite(const Mat4& m) {
+  for (int column = 0; column < 4; ++column)
+    for (int row = 0; row < 4; ++row)
+      if (!std::isfinite(m[column][row])) return false;
+  return true;
+}
+
 NavGeometry::Solid BoxSolid(const Collider& c, const Vec3& size) {
   NavGeometry::Solid s;
   s.localToWorld = glm::translate(c.transform().localToWorldMatrix(), c.center);
@@ -132,6 +139,11 @@ NavGeometry CollectWalkableGeometry(const SceneObject& root) {
     } else if (auto* ball = dynamic_cast<SphereCollider*>(c)) {
       g.solids.push_back(BallSolid(*ball));
     } else {
+      continue;
+    }
+    // A box that its object's scale flattens to nothing has no inverse, and no top.
+    if (!Finite(g.solids.back().worldToLocal)) {
+      g.solids.pop_back();
       continue;
     }
     Include(g, g.solids.back().bounds, first);

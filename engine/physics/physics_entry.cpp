@@ -16,7 +16,7 @@ constexpr float kPoseEpsilon = 1e-5f;
 // NaN counts as the same as NaN: a value at fault must not rebuild its entry (and log
 // the fault again) at every step.
 bool Same(float a, float b, float tolerance = 0) {
-  return std::abs(a - b) <= tolerance || (std::isnan(a) && std::isnan(b));
+  return a == b || std::abs(a - b) <= tolerance || (std::isnan(a) && std::isnan(b));
 }
 bool SamePose(const Vec3& a, const Vec3& b) {
   return Same(a.x, b.x, kPoseEpsilon) && Same(a.y, b.y, kPoseEpsilon) &&
