@@ -10,6 +10,16 @@ namespace {
 long long Cells(float from, float to, float cellSize) {
   return static_cast<long long>(std::floor((to - from) / cellSize + 0.5f));
 }
+
+std::string Memory(double bytes) {
+  char text[32];
+  const double mebibytes = bytes / (1 << 20);
+  if (mebibytes < 1024)
+    std::snprintf(text, sizeof text, "%.0f MiB", mebibytes);
+  else
+    std::snprintf(text, sizeof text, "%.1f GiB", mebibytes / 1024);
+  return text;
+}
 }  // namespace
 
 double NavGrid::bytes() const {
@@ -31,13 +41,12 @@ NavGrid SizeNavGrid(const Bounds& bounds, const NavMeshSettings& s) {
 std::string NavGridFault(const NavGrid& grid) {
   if (grid.cells() <= kMaxNavCells && grid.width <= kMaxNavSide && grid.height <= kMaxNavSide)
     return {};
-  char text[256];
-  std::snprintf(text, sizeof text,
-                "the grid would be %lld x %lld cells of %g m, about %.0f MiB; a build takes at "
-                "most %lld cells (%.0f MiB) and %lld a side: use larger cells or a smaller level",
-                grid.width, grid.height, grid.cellSize, grid.bytes() / (1 << 20), kMaxNavCells,
-                kMaxNavCells * kNavBytesPerCell / (1 << 20), kMaxNavSide);
-  return text;
+  char text[128];
+  std::snprintf(text, sizeof text, "the grid would be %lld x %lld cells of %g m, about ",
+                grid.width, grid.height, grid.cellSize);
+  return text + Memory(grid.bytes()) + "; a build takes at most " + std::to_string(kMaxNavCells) +
+         " cells (" + Memory(kMaxNavCells * kNavBytesPerCell) + ") and " +
+         std::to_string(kMaxNavSide) + " a side: use larger cells or a smaller level";
 }
 
 }  // namespace engine

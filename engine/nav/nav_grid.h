@@ -22,11 +22,12 @@ struct NavGrid {
 
 // The grid a build may take. Recast's height fields and the scratch of its region
 // building cost about 44 bytes a cell on plain ground (measured), reckoned at 48; a
-// build takes at most 8 Mi cells, about 384 MiB: a square of some 2,900 cells a side,
-// 720 m at the default 0.25 m cells, room for a level of a few hundred metres, while a
-// 10 km box (40,000 cells a side) is refused before anything is allocated. A side has
-// at most 65,535 cells, as Recast keeps polygon corners in 16 bits.
-constexpr long long kMaxNavCells = 8LL << 20;
+// build takes at most 4 Mi cells, about 192 MiB, within a phone's means: a square of
+// 2,048 cells a side, 512 m at the default 0.25 m cells (614 m at 0.3 m), room for a
+// level of a few hundred metres, while a 10 km box (40,000 cells a side) is refused
+// before anything is allocated. A side has at most 65,535 cells, as Recast keeps
+// polygon corners in 16 bits.
+constexpr long long kMaxNavCells = 4LL << 20;
 constexpr long long kMaxNavSide = 65535;
 constexpr double kNavBytesPerCell = 48;
 

@@ -113,9 +113,9 @@ TEST_F(ColliderAtFaultTest, IsLeftOutWithOneErrorUntilMended) {
   EXPECT_FALSE(HitsBelow(5));
   EXPECT_EQ(test::LogMessages(log),
             (std::vector<std::string>{
-                "/Rock: left out of the physics world: BoxCollider.size: y = inf is outside 0 .. "
+                "error: /Rock: left out of the physics world: BoxCollider.size: y = inf is outside 0 .. "
                 "200000 m",
-                "/Hill: left out of the physics world: SphereCollider: a corner of its box in the "
+                "error: /Hill: left out of the physics world: SphereCollider: a corner of its box in the "
                 "world: x = nan is not a number"}));
 
   box->size = Vec3(1);
@@ -132,7 +132,7 @@ TEST_F(ColliderAtFaultTest, AMeshWithAnIndexPastItsVerticesIsLeftOut) {
   testing::internal::CaptureStderr();
   Steps(1);
   EXPECT_EQ(test::LogMessages(testing::internal::GetCapturedStderr()),
-            (std::vector<std::string>{"/Ground: left out of the physics world: "
+            (std::vector<std::string>{"error: /Ground: left out of the physics world: "
                                       "MeshCollider.triangles: index 2 (7) names no vertex of 3"}));
   EXPECT_FALSE(HitsBelow(0));
 }
