@@ -19,9 +19,8 @@ class MeshCollider : public Collider {
   // multiple of three.
   bool valid() const;
 
-  // What the loader refuses: a vertex outside the world bound; a list that is not
-  // whole triangles, or an index that names none of `vertexCount` vertices (content
-  // may give the triangles before the vertices, so it checks only for negatives).
+  // The faults of each list: a vertex outside the world bound; a list that is not
+  // whole triangles, or an index that names none of `vertexCount` vertices.
   static std::string VerticesFault(const std::vector<Vec3>& vertices);
   static std::string TrianglesFault(const std::vector<int>& triangles, size_t vertexCount);
 

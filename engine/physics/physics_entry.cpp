@@ -26,7 +26,8 @@ template <class Key>
 bool SameKey(const Key& a, const Key& b) {
   return std::equal(a.begin(), a.end(), b.begin(), [](float x, float y) { return Same(x, y); });
 }
-// A collider with geometry at fault stays out of the world until it changes.
+// A collider with geometry at fault stays out of the world until its shape or its
+// object's scale changes; moves alone are not checked again.
 bool LeftOut(const Collider& collider) {
   const std::string fault = collider.GeometryFault();
   if (fault.empty()) return false;

@@ -17,7 +17,8 @@ namespace {
 using engine::SceneObject;
 using engine::Vec3;
 
-// A level of 20 m square ground, with whatever a case adds, built with its log captured.
+// A level with a 20 m triangle of ground and whatever a case adds, built with its log
+// captured.
 class NavBuildFixture : public ::testing::Test {
  public:
   engine::World world;
