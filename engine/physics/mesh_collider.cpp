@@ -38,7 +38,7 @@ std::string MeshCollider::VerticesFault(const std::vector<Vec3>& list) {
 
 std::string MeshCollider::TrianglesFault(const std::vector<int>& list, size_t vertexCount) {
   if (list.size() % 3 != 0)
-    return std::to_string(list.size()) + " indices are not whole triangles of three";
+    return "the list holds " + std::to_string(list.size()) + " indices, not a multiple of three";
   for (size_t i = 0; i < list.size(); ++i) {
     if (list[i] >= 0 && static_cast<size_t>(list[i]) < vertexCount) continue;
     const std::string at = "index " + std::to_string(i) + " (" + std::to_string(list[i]) + ")";

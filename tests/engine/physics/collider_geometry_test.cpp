@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "CapsuleCollider.height", "300000 is outside 0 .. 200000 m"},
         LoadCase{"PartTriangle",
                  R"({"type": "MeshCollider", "fields": {"triangles": [0, 1, 2, 0]}})",
-                 "MeshCollider.triangles", "4 indices are not whole triangles of three"},
+                 "MeshCollider.triangles", "the list holds 4 indices, not a multiple of three"},
         LoadCase{"NegativeIndex",
                  R"({"type": "MeshCollider", "fields": {"triangles": [0, -1, 2]}})",
                  "MeshCollider.triangles", "index 1 (-1) is negative"}),
