@@ -5,6 +5,7 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/base/log.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/mesh_collider.h"
@@ -15,6 +16,15 @@ namespace engine {
 namespace {
 bool Walkable(const Collider& c) {
   return c.enabled() && !c.isTrigger && !c.attachedRigidbody();
+}
+
+// Geometry at fault would overflow the voxel grid: it is left out, logged.
+bool LeftOut(const SceneObject& root, const Collider& c) {
+  const std::string fault = c.GeometryFault();
+  if (fault.empty()) return false;
+  Log::Error("navigation mesh of " + root.Path() + " leaves out " + c.gameObject().Path() + ": " +
+             fault);
+  return true;
 }
 
 void Include(NavGeometry& g, const Bounds& b, bool& first) {
@@ -43,6 +53,13 @@ void AddMesh(NavGeometry& g, const MeshCollider& mesh) {
     if (glm::cross(at(b) - at(a), at(c) - at(a)).y < 0) std::swap(b, c);
     g.triangles.insert(g.triangles.end(), {base + a, base + b, base + c});
   }
+}
+
+bool Finite(const Mat4& m) {
+  for (int column = 0; column < 4; ++column)
+    for (int row = 0; row < 4; ++row)
+      if (!std::isfinite(m[column][row])) return false;
+  return true;
 }
 
 NavGeometry::Solid BoxSolid(const Collider& c, const Vec3& size) {
@@ -108,7 +125,7 @@ NavGeometry CollectWalkableGeometry(const SceneObject& root) {
   NavGeometry g;
   bool first = true;
   for (Collider* c : root.GetComponentsInChildren<Collider>()) {
-    if (!Walkable(*c)) continue;
+    if (!Walkable(*c) || LeftOut(root, *c)) continue;
     if (auto* mesh = dynamic_cast<MeshCollider*>(c)) {
       if (!mesh->valid()) continue;
       AddMesh(g, *mesh);
@@ -122,6 +139,11 @@ NavGeometry CollectWalkableGeometry(const SceneObject& root) {
     } else if (auto* ball = dynamic_cast<SphereCollider*>(c)) {
       g.solids.push_back(BallSolid(*ball));
     } else {
+      continue;
+    }
+    // A box that its object's scale flattens to nothing has no inverse, and no top.
+    if (!Finite(g.solids.back().worldToLocal)) {
+      g.solids.pop_back();
       continue;
     }
     Include(g, g.solids.back().bounds, first);

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 
 namespace engine {
 
@@ -18,5 +19,12 @@ struct NavMeshSettings {
   float detailSampleDistance = 6.0f;
   float detailSampleMaxError = 1.0f;
 };
+
+// The first setting outside its range, with the range ("cellSize: 0 is outside
+// 0.01 .. 100 m"), or empty. Lengths run from 0 to the world's width; cells are at
+// least 1 cm and at most 100 m, so that every count of cells fits Recast's integers;
+// the agent has a height; slopes run 0 .. 90 degrees; a region side is at most
+// 10,000 cells (Recast works with its square).
+std::string SettingsFault(const NavMeshSettings& settings);
 
 }  // namespace engine

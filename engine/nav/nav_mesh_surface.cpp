@@ -25,9 +25,11 @@ const std::vector<NavMeshSurface*>& NavMeshSurface::live() {
 
 void NavMeshSurface::Build() {
   due_ = false;
-  std::string error;
-  data_ = BuildNavMesh(CollectWalkableGeometry(gameObject()), settings, error);
-  if (!data_) Log::Warning("navigation mesh of " + gameObject().Path() + " not built: " + error);
+  NavMeshBuild build = BuildNavMesh(CollectWalkableGeometry(gameObject()), settings);
+  data_ = std::move(build.data);
+  if (!data_)
+    Log::Write(build.fault ? LogLevel::Error : LogLevel::Warning,
+               "navigation mesh of " + gameObject().Path() + " not built: " + build.error);
 }
 
 NavMeshData* NavMeshSurface::data() {

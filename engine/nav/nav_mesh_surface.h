@@ -20,7 +20,8 @@ class NavMeshSurface : public Component {
   ~NavMeshSurface() override;
 
   // Builds the mesh from the geometry as it stands now; logs a warning if nothing
-  // walkable is found.
+  // walkable is found, and an error (building nothing) for settings out of range or a
+  // level too large for the grid.
   void Build();
   // The mesh, built first if it is due; null if nothing is walkable.
   NavMeshData* data();

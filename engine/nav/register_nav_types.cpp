@@ -2,7 +2,7 @@
 
 #include "engine/nav/nav_agent.h"
 #include "engine/nav/nav_mesh_surface.h"
-#include "engine/reflect/type_builder.h"
+#include "engine/physics/checked_field.h"
 
 namespace engine {
 
@@ -20,9 +20,9 @@ void RegisterNavTypes() {
       .Field("edgeMaxError", &NavMeshSettings::edgeMaxError)
       .Field("detailSampleDistance", &NavMeshSettings::detailSampleDistance)
       .Field("detailSampleMaxError", &NavMeshSettings::detailSampleMaxError);
-  TypeBuilder<NavMeshSurface>("NavMeshSurface")
-      .Field("settings", &NavMeshSurface::settings)
-      .Op("Build", &NavMeshSurface::Build);
+  TypeBuilder<NavMeshSurface> surface("NavMeshSurface");
+  CheckedField(surface, "settings", &NavMeshSurface::settings, SettingsFault);
+  surface.Op("Build", &NavMeshSurface::Build);
   TypeBuilder<NavAgent>("NavAgent")
       .Field("speed", &NavAgent::speed)
       .Field("angularSpeed", &NavAgent::angularSpeed)

@@ -3,6 +3,7 @@
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
 
 #include "engine/physics/visible_bounds.h"
+#include "engine/physics/world_bound.h"
 
 namespace engine {
 
@@ -20,6 +21,11 @@ Bounds BoxCollider::localBounds() const {
 std::unique_ptr<btCollisionShape> BoxCollider::CreateShape(const Vec3& scale) const {
   const Vec3 half = glm::max(glm::abs(size) * scale * 0.5f, Vec3(1e-3f));
   return std::make_unique<btBoxShape>(btVector3(half.x, half.y, half.z));
+}
+
+std::string BoxCollider::ShapeFault() const {
+  const std::string fault = SizeFault(size);
+  return fault.empty() ? fault : "size: " + fault;
 }
 
 Collider::ShapeKey BoxCollider::shapeKey() const {

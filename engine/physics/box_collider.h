@@ -13,6 +13,9 @@ class BoxCollider : public Collider {
   Bounds localBounds() const override;
   std::unique_ptr<btCollisionShape> CreateShape(const Vec3& scale) const override;
   ShapeKey shapeKey() const override;
+
+ protected:
+  std::string ShapeFault() const override;
 };
 
 }  // namespace engine

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "engine/physics/world_bound.h"
+
 namespace engine {
 
 Bounds CapsuleCollider::localBounds() const {
@@ -28,6 +30,12 @@ std::unique_ptr<btCollisionShape> CapsuleCollider::CreateShape(const Vec3& scale
       break;
   }
   return std::make_unique<btCapsuleShape>(r, straight);
+}
+
+std::string CapsuleCollider::ShapeFault() const {
+  if (std::string fault = LengthFault(radius); !fault.empty()) return "radius: " + fault;
+  if (std::string fault = LengthFault(height); !fault.empty()) return "height: " + fault;
+  return {};
 }
 
 Collider::ShapeKey CapsuleCollider::shapeKey() const {

@@ -4,6 +4,8 @@
 
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/physics/world_bound.h"
+#include "engine/reflect/type_info.h"
 #include "engine/scene/scene_object.h"
 
 namespace engine {
@@ -16,6 +18,16 @@ Collider::~Collider() = default;
 
 Bounds Collider::bounds() const {
   return localBounds().Transformed(transform().localToWorldMatrix());
+}
+
+std::string Collider::GeometryFault() const {
+  const TypeInfo* type = Registry::Get().TypeOf(*this);
+  const std::string kind = type ? type->name : "Collider";
+  if (std::string fault = CoordinateFault(center); !fault.empty())
+    return kind + ".center: " + fault;
+  if (std::string fault = ShapeFault(); !fault.empty()) return kind + "." + fault;
+  if (std::string fault = WorldBoxFault(bounds()); !fault.empty()) return kind + ": " + fault;
+  return {};
 }
 
 Rigidbody* Collider::attachedRigidbody() const {

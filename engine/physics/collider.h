@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "engine/physics/bounds.h"
 #include "engine/scene/component.h"
@@ -34,6 +35,11 @@ class Collider : public Component {
   Rigidbody* attachedRigidbody() const;
   // Creation order of colliders, for a repeatable order of trigger callbacks.
   uint64_t id() const { return id_; }
+  // What is wrong with the geometry, naming the field ("BoxCollider.size: y = -1 is
+  // outside 0 .. 200000 m"), or empty: the shape's own values, its centre, and its box
+  // in the world (the object's position and scale taken in) against the world bound.
+  // The physics world and the navigation mesh leave out a collider at fault, logged.
+  std::string GeometryFault() const;
 
   void OnEnable() override;
   void OnDisable() override;
@@ -49,6 +55,9 @@ class Collider : public Component {
 
  protected:
   Collider();
+  // The fault of the values only this kind of shape has, led by the field's name
+  // ("size: ...").
+  virtual std::string ShapeFault() const = 0;
 
  private:
   uint64_t id_;

@@ -4,6 +4,7 @@
 #include <BulletCollision/CollisionShapes/btTriangleMesh.h>
 
 #include "engine/physics/bullet_convert.h"
+#include "engine/physics/world_bound.h"
 
 namespace engine {
 namespace {
@@ -25,10 +26,33 @@ void MeshCollider::SetMesh(std::vector<Vec3> newVertices, std::vector<int> newTr
 }
 
 bool MeshCollider::valid() const {
-  if (triangles.empty() || triangles.size() % 3 != 0) return false;
-  for (int index : triangles)
-    if (index < 0 || index >= static_cast<int>(vertices.size())) return false;
-  return true;
+  return !triangles.empty() && TrianglesFault(triangles, vertices.size()).empty();
+}
+
+std::string MeshCollider::VerticesFault(const std::vector<Vec3>& list) {
+  for (size_t i = 0; i < list.size(); ++i)
+    if (std::string fault = CoordinateFault(list[i]); !fault.empty())
+      return "vertex " + std::to_string(i) + ": " + fault;
+  return {};
+}
+
+std::string MeshCollider::TrianglesFault(const std::vector<int>& list, size_t vertexCount) {
+  if (list.size() % 3 != 0)
+    return "the list holds " + std::to_string(list.size()) + " indices, not a multiple of three";
+  for (size_t i = 0; i < list.size(); ++i) {
+    if (list[i] >= 0 && static_cast<size_t>(list[i]) < vertexCount) continue;
+    const std::string at = "index " + std::to_string(i) + " (" + std::to_string(list[i]) + ")";
+    return list[i] < 0 ? at + " is negative"
+                       : at + " names no vertex of " + std::to_string(vertexCount);
+  }
+  return {};
+}
+
+std::string MeshCollider::ShapeFault() const {
+  if (std::string fault = VerticesFault(vertices); !fault.empty()) return "vertices: " + fault;
+  if (std::string fault = TrianglesFault(triangles, vertices.size()); !fault.empty())
+    return "triangles: " + fault;
+  return {};
 }
 
 Bounds MeshCollider::localBounds() const {

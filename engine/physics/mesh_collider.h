@@ -15,13 +15,22 @@ class MeshCollider : public Collider {
 
   // Replaces the mesh (the physics world rebuilds the shape at its next step).
   void SetMesh(std::vector<Vec3> vertices, std::vector<int> triangles);
-  // Whether every index names a vertex and the count is a multiple of three.
+  // Whether there are triangles, each index names a vertex and the count is a
+  // multiple of three.
   bool valid() const;
+
+  // The faults of each list: a vertex outside the world bound; a list that is not
+  // whole triangles, or an index that names none of `vertexCount` vertices.
+  static std::string VerticesFault(const std::vector<Vec3>& vertices);
+  static std::string TrianglesFault(const std::vector<int>& triangles, size_t vertexCount);
 
   Bounds localBounds() const override;
   std::unique_ptr<btCollisionShape> CreateShape(const Vec3& scale) const override;
   ShapeKey shapeKey() const override;
   bool canMove() const override { return false; }
+
+ protected:
+  std::string ShapeFault() const override;
 
  private:
   float revision_ = 0;

@@ -3,8 +3,9 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
-#include <glm/gtc/epsilon.hpp>
+#include <cmath>
 
+#include "engine/base/log.h"
 #include "engine/physics/bullet_convert.h"
 #include "engine/scene/scene_object.h"
 
@@ -12,8 +13,26 @@ namespace engine {
 namespace {
 constexpr float kPoseEpsilon = 1e-5f;
 
+// NaN counts as the same as NaN: a value at fault must not rebuild its entry (and log
+// the fault again) at every step.
+bool Same(float a, float b, float tolerance = 0) {
+  return a == b || std::abs(a - b) <= tolerance || (std::isnan(a) && std::isnan(b));
+}
 bool SamePose(const Vec3& a, const Vec3& b) {
-  return glm::all(glm::epsilonEqual(a, b, kPoseEpsilon));
+  return Same(a.x, b.x, kPoseEpsilon) && Same(a.y, b.y, kPoseEpsilon) &&
+         Same(a.z, b.z, kPoseEpsilon);
+}
+template <class Key>
+bool SameKey(const Key& a, const Key& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), [](float x, float y) { return Same(x, y); });
+}
+// A collider with geometry at fault stays out of the world until its shape or its
+// object's scale changes; moves alone are not checked again.
+bool LeftOut(const Collider& collider) {
+  const std::string fault = collider.GeometryFault();
+  if (fault.empty()) return false;
+  Log::Error(collider.gameObject().Path() + ": left out of the physics world: " + fault);
+  return true;
 }
 bool SameRotation(const Quat& a, const Quat& b) {
   return std::abs(glm::dot(a, b)) > 1.0f - 1e-7f;
@@ -56,9 +75,9 @@ bool PhysicsEntry::simulated() const {
 
 bool PhysicsEntry::Changed() const {
   if ((body != nullptr) != builtWithBody_ || shapeKeys_.size() != colliders.size()) return true;
-  if (body && body->settingsKey() != bodyKey_) return true;
+  if (body && !SameKey(body->settingsKey(), bodyKey_)) return true;
   for (size_t i = 0; i < colliders.size(); ++i)
-    if (colliders[i]->shapeKey() != shapeKeys_[i]) return true;
+    if (!SameKey(colliders[i]->shapeKey(), shapeKeys_[i])) return true;
   return !SamePose(ScaleOf(object_), scale_);
 }
 
@@ -77,6 +96,7 @@ void PhysicsEntry::Build(btDiscreteDynamicsWorld& world) {
     if (auto* b = t->gameObject().GetComponent<Rigidbody>(); b && b->enabled()) mover = b;
   for (Collider* c : colliders) {
     shapeKeys_.push_back(c->shapeKey());
+    if (LeftOut(*c)) continue;
     if (body && !c->isTrigger && c->canMove())
       solids.push_back(c);
     else

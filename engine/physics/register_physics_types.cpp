@@ -2,12 +2,20 @@
 
 #include "engine/physics/box_collider.h"
 #include "engine/physics/capsule_collider.h"
+#include "engine/physics/checked_field.h"
 #include "engine/physics/mesh_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
-#include "engine/reflect/type_builder.h"
+#include "engine/physics/world_bound.h"
 
 namespace engine {
+namespace {
+// Content may give the triangles before the vertices, so only negatives are refused
+// here; an index past the vertices is logged when the mesh is used.
+std::string TriangleListFault(const std::vector<int>& triangles) {
+  return MeshCollider::TrianglesFault(triangles, static_cast<size_t>(-1));
+}
+}  // namespace
 
 void RegisterPhysicsTypes() {
   RegisterEnum<CapsuleAxis>("CapsuleAxis",
@@ -16,22 +24,22 @@ void RegisterPhysicsTypes() {
                                         {"Impulse", ForceMode::Impulse},
                                         {"Acceleration", ForceMode::Acceleration},
                                         {"VelocityChange", ForceMode::VelocityChange}});
-  TypeBuilder<Collider>("Collider")
-      .Field("isTrigger", &Collider::isTrigger)
-      .Field("center", &Collider::center);
-  TypeBuilder<BoxCollider>("BoxCollider").Base<Collider>().Field("size", &BoxCollider::size);
-  TypeBuilder<SphereCollider>("SphereCollider")
-      .Base<Collider>()
-      .Field("radius", &SphereCollider::radius);
-  TypeBuilder<CapsuleCollider>("CapsuleCollider")
-      .Base<Collider>()
-      .Field("radius", &CapsuleCollider::radius)
-      .Field("height", &CapsuleCollider::height)
-      .Field("direction", &CapsuleCollider::direction);
-  TypeBuilder<MeshCollider>("MeshCollider")
-      .Base<Collider>()
-      .Field("vertices", &MeshCollider::vertices)
-      .Field("triangles", &MeshCollider::triangles);
+  // Geometry is checked against the world bound as it is read.
+  TypeBuilder<Collider> collider("Collider");
+  collider.Field("isTrigger", &Collider::isTrigger);
+  CheckedField(collider, "center", &Collider::center, CoordinateFault);
+  TypeBuilder<BoxCollider> box("BoxCollider");
+  CheckedField(box.Base<Collider>(), "size", &BoxCollider::size, SizeFault);
+  TypeBuilder<SphereCollider> sphere("SphereCollider");
+  CheckedField(sphere.Base<Collider>(), "radius", &SphereCollider::radius, LengthFault);
+  TypeBuilder<CapsuleCollider> capsule("CapsuleCollider");
+  CheckedField(capsule.Base<Collider>(), "radius", &CapsuleCollider::radius, LengthFault);
+  CheckedField(capsule, "height", &CapsuleCollider::height, LengthFault);
+  capsule.Field("direction", &CapsuleCollider::direction);
+  TypeBuilder<MeshCollider> mesh("MeshCollider");
+  CheckedField(mesh.Base<Collider>(), "vertices", &MeshCollider::vertices,
+               MeshCollider::VerticesFault);
+  CheckedField(mesh, "triangles", &MeshCollider::triangles, TriangleListFault);
   TypeBuilder<Rigidbody>("Rigidbody")
       .Field("mass", &Rigidbody::mass)
       .Field("drag", &Rigidbody::drag)

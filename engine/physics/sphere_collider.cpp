@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "engine/physics/world_bound.h"
+
 namespace engine {
 
 Bounds SphereCollider::localBounds() const {
@@ -13,6 +15,11 @@ Bounds SphereCollider::localBounds() const {
 std::unique_ptr<btCollisionShape> SphereCollider::CreateShape(const Vec3& scale) const {
   const float largest = std::max({scale.x, scale.y, scale.z});
   return std::make_unique<btSphereShape>(std::max(std::abs(radius) * largest, 1e-3f));
+}
+
+std::string SphereCollider::ShapeFault() const {
+  const std::string fault = LengthFault(radius);
+  return fault.empty() ? fault : "radius: " + fault;
 }
 
 Collider::ShapeKey SphereCollider::shapeKey() const {

@@ -6,6 +6,7 @@
 #include <sstream>
 #include <tuple>
 
+#include "engine/physics/world_bound.h"
 #include "engine/render/mesh.h"
 
 namespace engine {
@@ -49,6 +50,9 @@ std::shared_ptr<Mesh> ParseObjMesh(const std::string& text, std::string& error) 
       if (kind == "v" || kind == "vn") {
         Vec3 v;
         if (!(in >> v.x >> v.y >> v.z)) throw std::invalid_argument("expected three numbers");
+        // Colliders fit their box to what is drawn, so positions keep to the world bound.
+        if (std::string fault = CoordinateFault(v); kind == "v" && !fault.empty())
+          throw std::invalid_argument(fault);
         v.x = -v.x;  // right-handed file, left-handed world
         (kind == "v" ? positions : normals).push_back(v);
       } else if (kind == "vt") {

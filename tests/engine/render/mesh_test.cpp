@@ -68,7 +68,8 @@ TEST(ObjMeshTest, MirrorsIntoTheWorldAndKeepsFacesToTheFront) {
                 {"v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 9\n", "line 4: index 9"},
                 {"v 0 0 0\nf 1 1\n", "line 2: a face needs three corners"},
                 {"v 0 0 0\nf 0 1 1\n", "line 2: index 0"},
-                {"v 0 0 0\n", "no faces"}};
+                {"v 0 0 0\n", "no faces"},
+                {"v 0 3e38 0\n", "line 1: y = 3e+38 is outside -100000 .. 100000 m"}};
   for (const auto& b : broken) {
     error.clear();
     EXPECT_FALSE(engine::ParseObjMesh(b.text, error));

@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
+
+#include "scenario.h"
+
+namespace {
+namespace fs = std::filesystem;
+
+// The shipped content with one field of the practice level's geometry changed, as a
+// content fuzzer would.
+struct Mutant {
+  const char* name;
+  const char* object;
+  std::function<void(nlohmann::json& fields)> mutate;
+  int status;
+  const char* message;
+};
+
+class PracticeLevelMutant : public ::testing::TestWithParam<Mutant> {
+ protected:
+  fs::path content = fs::temp_directory_path() /
+                     ("sr-mutant-" + std::to_string(::getpid()) + "-" + GetParam().name);
+
+  void SetUp() override {
+    fs::remove_all(content);
+    fs::copy(SR_CONTENT_DIR, content, fs::copy_options::recursive);
+    const fs::path level = content / "templates/levels/practice_level.json";
+    nlohmann::json root = nlohmann::json::parse(std::ifstream(level));
+    for (auto& child : root["children"])
+      if (child["name"] == GetParam().object) GetParam().mutate(child["components"][0]["fields"]);
+    std::ofstream(level) << root.dump(1);
+  }
+  void TearDown() override { fs::remove_all(content); }
+};
+
+// Each of these once crashed the navigation build or ran it for tens of seconds.
+TEST_P(PracticeLevelMutant, IsReportedWithoutACrash) {
+  auto run = test::RunScenario("frames 10\nquit\n", {"--scene", "2", "--content", content});
+  EXPECT_EQ(run.status, GetParam().status) << run.output;
+  EXPECT_NE(run.output.find(GetParam().message), std::string::npos) << run.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PracticeLevelMutant,
+    ::testing::Values(
+        Mutant{"VertexBeyondFloatRange", "Ground",
+               [](nlohmann::json& f) { f["vertices"][2][0] = 3.5e38; }, 1,
+               "templates/levels/practice_level.json: object /PracticeLevel/Ground: field "
+               "MeshCollider.vertices: vertex 2: x = inf is outside -100000 .. 100000 m"},
+        Mutant{"BoxBeyondFloatRange", "Rock", [](nlohmann::json& f) { f["size"][0] = 1e39; }, 1,
+               "templates/levels/practice_level.json: object /PracticeLevel/Rock: field "
+               "BoxCollider.size: x = inf is outside 0 .. 200000 m"},
+        Mutant{"TenKilometreBox", "Rock", [](nlohmann::json& f) { f["size"][0] = 10000; }, 0,
+               "\terror\tnavigation mesh of /PracticeLevel not built: the grid would be 28871 x "
+               "16672 cells of 0.3 m, about 21.5 GiB"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
