@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/content/content_library.h"
-#include "engine/content/template.h"
+#include "engine/content/instantiate.h"
 
 namespace test {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <functional>
 
-#include "engine/content/content_error.h"
+#include "engine/base/content_error.h"
 #include "engine/nav/nav_grid.h"
 #include "engine/nav/nav_mesh_settings.h"
 #include "engine/nav/nav_mesh_surface.h"

@@ -39,7 +39,8 @@ class PracticeLevelMutant : public ::testing::TestWithParam<Mutant> {
 
 // Each of these once crashed the navigation build or ran it for tens of seconds.
 TEST_P(PracticeLevelMutant, IsReportedWithoutACrash) {
-  auto run = test::RunScenario("frames 10\nquit\n", {"--scene", "2", "--content", content});
+  auto run = test::RunScenario("frames 10\nquit\n", {"--scene", "2", "--content", content},
+                               {GetParam().message});
   EXPECT_EQ(run.status, GetParam().status) << run.output;
   EXPECT_NE(run.output.find(GetParam().message), std::string::npos) << run.output;
 }
