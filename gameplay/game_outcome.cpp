@@ -18,7 +18,8 @@ engine::Routine GameManager::LevelComplete(float Waite) {
   const int current = SaveDataManager::CurrentLevel;
   const int completed = SaveDataManager::TotalCompletedLevels();
   const int rows = static_cast<int>(LevelManager.size());
-  if (current == completed) SaveDataManager::set_TotalCompletedLevels(std::min(completed + 1, rows - 1));
+  if (current == completed)
+    SaveDataManager::set_TotalCompletedLevels(std::min(completed + 1, rows - 1));
   SaveDataManager::CurrentLevel = current + 1 < rows ? current + 1 : 0;
   if (!tutorialGamePlay->IsGameTutorialCompleted()) {
     if (SaveDataManager::TutorialCurrentStep == 5)
