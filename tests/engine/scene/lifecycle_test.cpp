@@ -165,11 +165,14 @@ struct Spawner : engine::Component {
   void OnDestroy() override { Hear(At::EndOfFrame); }
 };
 
-// Passes the platform's own frame steps on to a spawner.
+// Passes the platform's own frame steps on to a spawner, while it lives.
 struct SpawnerSystem : engine::FrameSystem {
-  Spawner* spawner = nullptr;
-  void PollInput() override { spawner->Hear(At::Input); }
-  void FixedStep(float) override { spawner->Hear(At::PhysicsStep); }
+  engine::Ref<Spawner> spawner;
+  void PollInput() override { Pass(At::Input); }
+  void FixedStep(float) override { Pass(At::PhysicsStep); }
+  void Pass(At step) {
+    if (spawner) spawner->Hear(step);
+  }
 };
 
 engine::Routine SpawnAfterAFrame(Spawner& spawner) {
