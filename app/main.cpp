@@ -6,6 +6,7 @@
 #include "engine/app/application.h"
 #include "engine/app/platform_services.h"
 #include "engine/platform/pref_service.h"
+#include "engine/reflect/type_info.h"
 #include "engine/service/options.h"
 #include "game_types.h"
 
@@ -33,7 +34,12 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (options.contentDir.empty()) options.contentDir = DefaultContentDir(argv[0]);
-  RegisterGameTypes();
+  try {
+    RegisterGameTypes();
+  } catch (const engine::RegistryError& e) {
+    std::fprintf(stderr, "type registry: %s\n", e.what());
+    return 1;
+  }
   engine::Application app(options);
   engine::AddPlatformServices(app);
   return app.Run();

@@ -9,7 +9,7 @@ int64_t PackedDateTime::PackLocal(double unixSeconds) {
   const double whole = std::floor(unixSeconds);
   int64_t utcTicks = kUnixEpochTicks + static_cast<int64_t>(whole) * kTicksPerSecond +
                      std::llround((unixSeconds - whole) * kTicksPerSecond);
-  if (utcTicks < 0) utcTicks += static_cast<int64_t>(uint64_t{1} << 62);
+  if (utcTicks < 0) utcTicks += kTicksWrap;
   const uint64_t packed = (static_cast<uint64_t>(utcTicks) & kTicksMask) | (uint64_t{1} << 63);
   return static_cast<int64_t>(packed);
 }
@@ -20,8 +20,8 @@ PackedDateTime PackedDateTime::Unpack(int64_t packed, int (*offsetMinutesAt)(dou
   out.kind = static_cast<Kind>(bits >> 62);
   int64_t ticks = static_cast<int64_t>(bits & kTicksMask);
   if (bits >> 63) {
-    if (ticks > static_cast<int64_t>(kTicksMask) - kTicksPerDay)
-      ticks -= static_cast<int64_t>(uint64_t{1} << 62);
+    // Counts above the last day below 2^62 are moments just before 0001-01-01.
+    if (ticks > kTicksWrap - kTicksPerDay) ticks -= kTicksWrap;
     const double instant = static_cast<double>(ticks - kUnixEpochTicks) / kTicksPerSecond;
     out.ticks = ticks + int64_t{offsetMinutesAt(instant)} * 60 * kTicksPerSecond;
     out.kind = Kind::Local;

@@ -11,7 +11,9 @@ struct PackedDateTime {
   static constexpr int64_t kTicksPerDay = 864000000000;
   // Ticks from 0001-01-01 to 1970-01-01.
   static constexpr int64_t kUnixEpochTicks = 621355968000000000;
-  static constexpr uint64_t kTicksMask = (uint64_t{1} << 62) - 1;
+  // Tick counts live below 2^62; a negative count is stored with 2^62 added.
+  static constexpr int64_t kTicksWrap = int64_t{1} << 62;
+  static constexpr uint64_t kTicksMask = uint64_t{kTicksWrap} - 1;
 
   enum class Kind { Unspecified = 0, Utc = 1, Local = 2, LocalAmbiguous = 3 };
 

@@ -91,26 +91,39 @@ void GameManager::Initilize() {
   uiManager->gamePlay.textCurrentLevel->SetText("Level : " + std::to_string(level + 1));
 }
 
+// The character template puts the rider at child 0 and the horse at child 1. A second
+// spawn replaces the whole character at the current rider's pose, so neither a stray
+// horse nor an empty rider is left behind.
 void GameManager::SpawnPlayer(int index) {
+  const engine::Template& source = AllPlayers.at(std::max(index, 0));
+  engine::SceneObject* character = nullptr;
   if (!ActivePlayer) {
-    engine::SceneObject* character = engine::Instantiate(AllPlayers.at(std::max(index, 0)));
-    ActivePlayer =
-        character->transform().GetChild(0)->gameObject().GetComponent<engine::AnimalController>();
-    ActiveHorse = ActivePlayer->transform()
-                      .parent()
-                      ->GetChild(1)
-                      ->gameObject()
-                      .GetComponent<engine::AnimalController>();
+    character = engine::Instantiate(source);
   } else {
     engine::Transform& current = ActivePlayer->transform();
-    engine::SceneObject* character =
-        engine::Instantiate(AllPlayers.at(index), current.position(), current.rotation());
-    auto* rider = character->GetComponent<engine::AnimalController>();
-    gameObject().world().Destroy(&ActivePlayer->gameObject());
-    ActivePlayer = rider;
+    character = engine::Instantiate(source, current.position(), current.rotation());
+    DestroyCharacter();
   }
+  spawnedCharacter_ = character;
+  ActivePlayer = ControllerOfChild(*character, 0);
+  ActiveHorse = ControllerOfChild(*character, 1);
   IsPlayerDead = false;
   ActivePlayer->overrideStartState = RespawnState;
+}
+
+engine::AnimalController* GameManager::ControllerOfChild(engine::SceneObject& character,
+                                                         int child) {
+  engine::Transform* slot = character.transform().GetChild(child);
+  return slot ? slot->gameObject().GetComponent<engine::AnimalController>() : nullptr;
+}
+
+// The rider or horse may have been re-parented by the level, and a rider the scene
+// provided has no spawned instance, so each part goes on its own.
+void GameManager::DestroyCharacter() {
+  engine::World& world = gameObject().world();
+  if (ActivePlayer) world.Destroy(&ActivePlayer->gameObject());
+  if (ActiveHorse) world.Destroy(&ActiveHorse->gameObject());
+  if (spawnedCharacter_) world.Destroy(spawnedCharacter_.get());
 }
 
 engine::Routine GameManager::SpawnAfterDestroy() {

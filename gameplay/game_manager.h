@@ -99,6 +99,11 @@ class GameManager : public engine::Component, public CashHud {
 
  private:
   void Initilize();
+  static engine::AnimalController* ControllerOfChild(engine::SceneObject& character, int child);
+  void DestroyCharacter();
   void SetHorseSitting(bool sitting);
   engine::Routine PlayerDeath();
+
+  // The instance SpawnPlayer made, replaced whole by the next spawn.
+  engine::Ref<engine::SceneObject> spawnedCharacter_;
 };

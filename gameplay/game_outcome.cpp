@@ -1,4 +1,6 @@
 // The level's two outcomes and the rider's death.
+#include <algorithm>
+
 #include "core/save_data_manager.h"
 #include "engine/anim/animal_controller.h"
 #include "engine/anim/stats.h"
@@ -10,18 +12,15 @@
 engine::Routine GameManager::LevelComplete(float Waite) {
   co_await engine::Wait::Seconds(Waite);
   StartRoutine(uiManager->GameComplete(0));
-  // Winning the newest unlocked level unlocks the next one; the last one wraps to 0.
+  // Winning the newest unlocked level unlocks the next one. The level after the last
+  // is 0 whatever the stored progress says: progress kept from a longer table must not
+  // send the next load past the end of this one.
   const int current = SaveDataManager::CurrentLevel;
   const int completed = SaveDataManager::TotalCompletedLevels();
   const int rows = static_cast<int>(LevelManager.size());
-  SaveDataManager::CurrentLevel = current + 1;
-  if (current == completed) {
-    SaveDataManager::set_TotalCompletedLevels(completed + 1);
-    if (completed + 1 > rows - 1) {
-      SaveDataManager::set_TotalCompletedLevels(rows - 1);
-      SaveDataManager::CurrentLevel = 0;
-    }
-  }
+  if (current == completed)
+    SaveDataManager::set_TotalCompletedLevels(std::min(completed + 1, rows - 1));
+  SaveDataManager::CurrentLevel = current + 1 < rows ? current + 1 : 0;
   if (!tutorialGamePlay->IsGameTutorialCompleted()) {
     if (SaveDataManager::TutorialCurrentStep == 5)
       tutorialGamePlay->ActivateStep(6);

@@ -16,6 +16,8 @@ namespace engine {
 struct EventBase::Binding {
   Ref<Object> target;
   std::string targetPath;
+  // The bound component's type; empty when the scene object itself is bound.
+  std::string componentType;
   const OperationInfo* operation = nullptr;
   bool dynamic = false;  // passes the event's value instead of `arg`
   Json arg;
@@ -31,6 +33,12 @@ const TypeInfo& TypeOrThrow(const Object& o) {
   const TypeInfo* type = Registry::Get().TypeOf(o);
   if (!type) throw FieldError("the target's type is not registered");
   return *type;
+}
+
+// Written with the binding so that reading it back binds the same component, not the
+// first one on the object that has the operation.
+std::string ComponentTypeOf(const Object& target) {
+  return dynamic_cast<const Component*>(&target) ? TypeOrThrow(target).name : "";
 }
 
 // The bound object: the scene object itself when it has the operation, else the named
@@ -69,6 +77,7 @@ void EventBase::ReadBindings(const Json& list, LinkContext& links) {
     auto binding = std::make_shared<Binding>();
     binding->target.Reset(&target);
     binding->targetPath = path;
+    binding->componentType = ComponentTypeOf(target);
     binding->operation = TypeOrThrow(target).FindOperation(opName);
     binding->dynamic = item.value("dynamic", false);
     if (item.contains("arg")) binding->arg = item["arg"];
@@ -84,6 +93,7 @@ Json EventBase::WriteBindings() const {
   Json list = Json::array();
   for (auto& b : bindings_) {
     Json item = {{"target", b->targetPath}, {"op", b->operation->name}};
+    if (!b->componentType.empty()) item["component"] = b->componentType;
     if (b->dynamic) item["dynamic"] = true;
     if (!b->arg.is_null()) item["arg"] = b->arg;
     list.push_back(item);
@@ -96,6 +106,7 @@ void EventBase::Bind(Object& target, const std::string& operation, const Json* f
   binding->target.Reset(&target);
   if (auto* o = dynamic_cast<SceneObject*>(&target)) binding->targetPath = o->Path();
   if (auto* c = dynamic_cast<Component*>(&target)) binding->targetPath = c->gameObject().Path();
+  binding->componentType = ComponentTypeOf(target);
   binding->operation = TypeOrThrow(target).FindOperation(operation);
   if (!binding->operation) throw FieldError("no operation '" + operation + "'");
   if (fixedArg) binding->arg = *fixedArg;

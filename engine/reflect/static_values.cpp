@@ -2,26 +2,17 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/reflect/type_info.h"
+
 namespace engine::StaticValues {
-namespace {
-std::vector<std::pair<std::string, std::function<Json()>>>& Entries() {
-  static std::vector<std::pair<std::string, std::function<Json()>>> entries;
-  return entries;
-}
-}  // namespace
 
 void Register(const std::string& name, std::function<Json()> read) {
-  for (auto& [n, r] : Entries())
-    if (n == name) {
-      r = std::move(read);
-      return;
-    }
-  Entries().emplace_back(name, std::move(read));
+  Registry::Get().AddStaticValue(name, std::move(read));
 }
 
 std::vector<std::pair<std::string, Json>> ReadAll() {
   std::vector<std::pair<std::string, Json>> values;
-  for (auto& [n, r] : Entries()) values.emplace_back(n, r());
+  for (auto& [n, r] : Registry::Get().staticValues()) values.emplace_back(n, r());
   return values;
 }
 

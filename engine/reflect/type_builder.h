@@ -14,12 +14,25 @@ namespace engine {
 // A string that lives as long as the program, for Ref labels.
 const char* Intern(const std::string& text);
 
+// The type a field's value names, for FieldInfo::subject.
+template <class M>
+std::type_index SubjectOf() {
+  if constexpr (codec::IsVector<M>::value || codec::IsArray<M>::value)
+    return SubjectOf<typename M::value_type>();
+  else if constexpr (codec::IsRef<M>::value)
+    return typeid(typename codec::IsRef<M>::Target);
+  else if constexpr (std::is_enum_v<M> || codec::IsPlainStruct<M>)
+    return typeid(M);
+  else
+    return typeid(void);
+}
+
 template <class T>
 class TypeBuilder {
  public:
   explicit TypeBuilder(const std::string& name) : info_(Registry::Get().Add(name, typeid(T))) {
     if constexpr (std::is_base_of_v<Component, T> && !std::is_same_v<Component, T>)
-      if (!info_.base) info_.base = Registry::Get().Find(typeid(Component));
+      info_.SetBase(RegisteredBase(info_, typeid(Component)));
     if constexpr (std::is_base_of_v<Component, T> && !std::is_abstract_v<T> &&
                   std::is_default_constructible_v<T>)
       info_.createComponent = [] { return std::make_unique<T>(); };
@@ -31,7 +44,7 @@ class TypeBuilder {
   template <class B>
   TypeBuilder& Base() {
     static_assert(std::is_base_of_v<B, T>);
-    info_.base = Registry::Get().Find(typeid(B));
+    info_.SetBase(RegisteredBase(info_, typeid(B)));
     return *this;
   }
 
@@ -42,6 +55,7 @@ class TypeBuilder {
     FieldInfo f;
     f.name = name;
     f.typeName = codec::TypeName<M>();
+    f.subject = SubjectOf<M>();
     f.set = [member, label](void* instance, const Json& value, LinkContext& links) {
       M& slot = static_cast<T*>(instance)->*member;
       codec::Read(value, slot, links);
@@ -60,7 +74,7 @@ class TypeBuilder {
         return FieldTarget{&(static_cast<T*>(instance)->*member), Registry::Get().Find(typeid(M))};
       };
     }
-    info_.fields.push_back(std::move(f));
+    info_.AddField(std::move(f));
     return *this;
   }
 
@@ -70,6 +84,7 @@ class TypeBuilder {
     FieldInfo f;
     f.name = name;
     f.typeName = codec::TypeName<std::decay_t<V>>();
+    f.subject = SubjectOf<std::decay_t<V>>();
     f.set = [setter](void* instance, const Json& value, LinkContext& links) {
       std::decay_t<V> v{};
       codec::Read(value, v, links);
@@ -78,7 +93,7 @@ class TypeBuilder {
     f.get = [getter](const void* instance) {
       return codec::Write((static_cast<const T*>(instance)->*getter)());
     };
-    info_.fields.push_back(std::move(f));
+    info_.AddField(std::move(f));
     return *this;
   }
 
@@ -90,7 +105,7 @@ class TypeBuilder {
       T& owner = *static_cast<T*>(instance);
       Finish(owner, [&] { return (owner.*method)(); });
     };
-    info_.operations.push_back(std::move(op));
+    info_.AddOperation(std::move(op));
     return *this;
   }
 
@@ -112,7 +127,7 @@ class TypeBuilder {
       Arg value{};
       codec::Read(arg, value, links);
     };
-    info_.operations.push_back(std::move(op));
+    info_.AddOperation(std::move(op));
     return *this;
   }
 
@@ -137,7 +152,6 @@ class TypeBuilder {
 template <class E>
 void RegisterEnum(const std::string& name, std::vector<std::pair<std::string, E>> values) {
   EnumInfo& info = Registry::Get().AddEnum(name, typeid(E));
-  info.values.clear();
   for (auto& [n, v] : values) info.values.emplace_back(n, static_cast<int>(v));
 }
 

@@ -16,7 +16,8 @@ struct RoutineHandle;
 // A behaviour attached to a scene object. When each hook runs:
 //  Awake      once, when the object is first active in the hierarchy (at creation if so)
 //  OnEnable   each time the component becomes enabled on an active object
-//  Start      once, at step 2 of the first frame after it became active and enabled
+//  Start      once, at the first step 2 after it became active and enabled: the same
+//             frame's when that happened while input was dispatched, else the next frame's
 //  FixedUpdate / Update / LateUpdate   each fixed step / frame while active and enabled
 //  OnTrigger* from the physics step, to the components of both objects involved
 //  OnDisable  each time it stops being active and enabled (also before OnDestroy)

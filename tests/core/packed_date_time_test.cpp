@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/base/wall_clock.h"
 
 namespace {
@@ -43,6 +45,27 @@ TEST(PackedDateTime, OtherKindsKeepTheirTicks) {
   EXPECT_EQ(utc.kind, PackedDateTime::Kind::Utc);
   EXPECT_EQ(utc.ticks, 638396640000000000);
   EXPECT_EQ(PackedDateTime::Unpack(5, UtcPlus2).kind, PackedDateTime::Kind::Unspecified);
+}
+
+int NoOffset(double) {
+  return 0;
+}
+
+// Only tick counts above 2^62 minus one day are moments before 0001-01-01.
+TEST(PackedDateTime, WrapsOnlyTicksAboveTheLastDayBelow2To62) {
+  constexpr int64_t kWrap = PackedDateTime::kTicksWrap;
+  constexpr int64_t kLocalKind = std::numeric_limits<int64_t>::min();
+  const struct {
+    int64_t stored;
+    int64_t read;
+  } cases[] = {
+      {kWrap - PackedDateTime::kTicksPerDay - 1, kWrap - PackedDateTime::kTicksPerDay - 1},
+      {kWrap - PackedDateTime::kTicksPerDay, kWrap - PackedDateTime::kTicksPerDay},
+      {kWrap - PackedDateTime::kTicksPerDay + 1, -PackedDateTime::kTicksPerDay + 1},
+      {kWrap - 1, -1},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(PackedDateTime::Unpack(kLocalKind | c.stored, NoOffset).ticks, c.read) << c.stored;
 }
 
 TEST(PackedDateTime, ParsesOnlyWholeSigned64BitNumbers) {

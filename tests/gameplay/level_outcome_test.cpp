@@ -19,8 +19,11 @@ struct Progression {
 };
 
 TEST_F(LevelOutcomeTest, WinningMovesTheProgressOn) {
-  // Three levels: the newest, an earlier one, and the last one when it is the newest.
-  const Progression cases[] = {{0, 0, 1, 1}, {1, 2, 2, 2}, {2, 2, 0, 2}, {0, 2, 1, 2}};
+  // Three levels: the newest, an earlier one, and the last one when it is the newest;
+  // then progress kept from a longer table, which stays stored while the level index
+  // stays within this one.
+  const Progression cases[] = {{0, 0, 1, 1}, {1, 2, 2, 2}, {2, 2, 0, 2},
+                               {0, 2, 1, 2}, {1, 5, 2, 5}, {2, 5, 0, 5}};
   for (const Progression& c : cases) {
     Save::CurrentLevel = c.current;
     Save::set_TotalCompletedLevels(c.completed);

@@ -16,6 +16,9 @@ class Recorder : public engine::Component {
   void Awake() override { Note("Awake"); }
   void OnEnable() override { Note("OnEnable"); }
   void Start() override { Note("Start"); }
+  void FixedUpdate() override {
+    if (recordFrames) Note("FixedUpdate");
+  }
   void Update() override {
     if (recordFrames) Note("Update");
   }

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 
+#include "engine/reflect/type_builder.h"
+#include "engine/routine/routine.h"
+#include "engine/scene/frame_system.h"
 #include "engine/scene/world.h"
+#include "engine/tween/tweens.h"
 #include "recorder.h"
 
 namespace {
@@ -44,7 +49,8 @@ INSTANTIATE_TEST_SUITE_P(
                         w.Step(kFrame);
                         w.Step(kFrame);
                       },
-                      {"a.Awake", "a.OnEnable", "--frame", "a.Start", "a.Update", "a.Update"}},
+                      {"a.Awake", "a.OnEnable", "--frame", "a.Start", "a.Update", "a.FixedUpdate",
+                       "a.Update"}},
         LifecycleCase{"CreatedInactive_WaitsForActivation",
                       [](World& w) {
                         SceneObject* o = w.CreateObject("a");
@@ -122,6 +128,121 @@ INSTANTIATE_TEST_SUITE_P(
                         w.Quit();
                       },
                       {"a.Awake", "a.OnEnable", "a.OnApplicationQuit"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// When a component created at each step of a frame first hears each hook: Awake and
+// OnEnable at once; Start at the same frame's step 2 only when created while input is
+// dispatched, else at the next frame's; FixedUpdate and Update only after Start.
+enum class At {
+  Input,
+  Start,
+  FixedUpdate,
+  PhysicsStep,
+  Update,
+  Routine,
+  DelayedCall,
+  Tween,
+  LateUpdate,
+  EndOfFrame
+};
+
+// Creates the recording object "new" the first time it hears the step it waits for.
+struct Spawner : engine::Component {
+  At at = At::Update;
+  bool spawned = false;
+
+  void Hear(At step) {
+    if (step == at) Spawn();
+  }
+  void Spawn() {
+    if (std::exchange(spawned, true)) return;
+    WithRecorder(gameObject().world(), "new")->GetComponent<Recorder>()->recordFrames = true;
+  }
+  void Start() override { Hear(At::Start); }
+  void FixedUpdate() override { Hear(At::FixedUpdate); }
+  void Update() override { Hear(At::Update); }
+  void LateUpdate() override { Hear(At::LateUpdate); }
+  void OnDestroy() override { Hear(At::EndOfFrame); }
+};
+
+// Passes the platform's own frame steps on to a spawner, while it lives.
+struct SpawnerSystem : engine::FrameSystem {
+  engine::Ref<Spawner> spawner;
+  void PollInput() override { Pass(At::Input); }
+  void FixedStep(float) override { Pass(At::PhysicsStep); }
+  void Pass(At step) {
+    if (spawner) spawner->Hear(step);
+  }
+};
+
+engine::Routine SpawnAfterAFrame(Spawner& spawner) {
+  co_await engine::Wait::Frame();
+  spawner.Spawn();
+}
+
+struct CreationCase {
+  const char* name;
+  At at;
+  Journal expected;
+};
+
+const Journal kStartsThisFrame = {"--frame 1", "new.Awake",       "new.OnEnable",
+                                  "new.Start", "new.FixedUpdate", "new.Update",
+                                  "--frame 2", "new.FixedUpdate", "new.Update"};
+const Journal kStartsNextFrame = {"--frame 1", "new.Awake",       "new.OnEnable", "--frame 2",
+                                  "new.Start", "new.FixedUpdate", "new.Update"};
+
+class CreationStepTest : public ::testing::TestWithParam<CreationCase> {};
+
+// The spawner is made before frame 1, so every step it waits for comes in frame 1:
+// each frame of 0.02 s holds exactly one fixed step.
+TEST_P(CreationStepTest, StartRunsAtTheNextStepTwo) {
+  static const bool registered =
+      (engine::TypeBuilder<Spawner>("LifecycleSpawner").Op("Spawn", &Spawner::Spawn), true);
+  (void)registered;
+  Recorder::Journal().clear();
+  World world;
+  SpawnerSystem system;
+  auto* spawner = world.CreateObject("spawner")->AddComponent<Spawner>();
+  spawner->at = GetParam().at;
+  system.spawner = spawner;
+  world.AddSystem(&system);
+  switch (spawner->at) {
+    case At::Routine:
+      spawner->StartRoutine(SpawnAfterAFrame(*spawner));
+      break;
+    case At::DelayedCall:
+      spawner->Invoke("Spawn", 0);
+      break;
+    case At::Tween:
+      engine::Tweens::Float(0, 1, 0.01f, [](float) {}).OnComplete([=] { spawner->Spawn(); });
+      break;
+    case At::EndOfFrame:
+      world.Destroy(&spawner->gameObject());
+      break;
+    default:
+      break;
+  }
+  for (int frame = 1; frame <= 2; ++frame) {
+    Recorder::Journal().push_back("--frame " + std::to_string(frame));
+    world.Step(0.02f);
+  }
+  world.RemoveSystem(&system);
+  EXPECT_EQ(Recorder::Journal(), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, CreationStepTest,
+    ::testing::Values(CreationCase{"Input", At::Input, kStartsThisFrame},
+                      CreationCase{"Start", At::Start, kStartsNextFrame},
+                      CreationCase{"FixedUpdate", At::FixedUpdate, kStartsNextFrame},
+                      CreationCase{"PhysicsStep", At::PhysicsStep, kStartsNextFrame},
+                      CreationCase{"Update", At::Update, kStartsNextFrame},
+                      CreationCase{"Routine", At::Routine, kStartsNextFrame},
+                      CreationCase{"DelayedCall", At::DelayedCall, kStartsNextFrame},
+                      CreationCase{"TweenCallback", At::Tween, kStartsNextFrame},
+                      CreationCase{"LateUpdate", At::LateUpdate, kStartsNextFrame},
+                      CreationCase{"EndOfFrame", At::EndOfFrame, kStartsNextFrame}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RefTest, EmptiesWhenTargetDestroyedAndThrowsOnUse) {
