@@ -35,6 +35,7 @@ int main(int argc, char** argv) {
   if (options.contentDir.empty()) options.contentDir = DefaultContentDir(argv[0]);
   RegisterGameTypes();
   engine::Application app(options);
+  AddGameContentChecks(app.contentChecks());
   engine::AddPlatformServices(app);
   return app.Run();
 }

@@ -2,6 +2,7 @@
 // The gameplay scene's controller: builds the current level and the selected
 // character at creation, and offers the operations the levels, the HUD and the cut
 // scenes call. Reached through Instance.
+#include <map>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,7 @@ class GameManager : public engine::Component {
 
   // Commands and rewards.
   void ButtonsClicked(std::string argu);
+  static bool KnowsCommand(const std::string& argu);
   void GiveRewards(std::string reward, bool IsItemPurchased);
   void OpenLink(std::string url);
   void SetMusic();
@@ -92,6 +94,9 @@ class GameManager : public engine::Component {
   engine::Routine ShowCutScene(int index, float delay);
 
  private:
+  using CommandTable = std::map<std::string, void (*)(GameManager&, const std::string&)>;
+  static const CommandTable& Commands();
+
   void Initilize();
   void SetHorseSitting(bool sitting);
   engine::Routine PlayerDeath();

@@ -9,6 +9,7 @@
 #include "engine/base/random.h"
 #include "engine/base/time.h"
 #include "engine/base/wall_clock.h"
+#include "engine/content/content_checks.h"
 #include "engine/content/content_error.h"
 #include "engine/content/content_library.h"
 #include "engine/content/content_scene_source.h"
@@ -17,7 +18,8 @@
 
 namespace engine {
 
-Application::Application(Options options) : options_(std::move(options)) {}
+Application::Application(Options options)
+    : options_(std::move(options)), contentChecks_(std::make_unique<ContentChecks>()) {}
 
 Application::~Application() {
   world_.reset();
@@ -46,7 +48,7 @@ int Application::Start() {
     return 2;
   }
   library_ = std::make_unique<ContentLibrary>(options_.contentDir);
-  source_ = std::make_unique<ContentSceneSource>(*library_);
+  source_ = std::make_unique<ContentSceneSource>(*library_, contentChecks_.get());
   world_->sceneManager().SetSource(source_.get());
   for (auto& service : services_) {
     std::string error;

@@ -10,6 +10,7 @@
 namespace engine {
 
 class World;
+class ContentChecks;
 class ContentLibrary;
 class ContentSceneSource;
 class FrameSystem;
@@ -40,6 +41,8 @@ class Application : public ScriptHost {
   // The process exit status: 0 done, 1 content error, 2 usage or script error.
   int Run();
 
+  // The authoring checks every scene load runs; the game adds its own before Run.
+  ContentChecks& contentChecks() { return *contentChecks_; }
   World& world() { return *world_; }
   const Options& options() const { return options_; }
 
@@ -54,6 +57,7 @@ class Application : public ScriptHost {
 
   Options options_;
   std::unique_ptr<World> world_;
+  std::unique_ptr<ContentChecks> contentChecks_;  // outlives the scene source below
   std::unique_ptr<ContentLibrary> library_;
   std::unique_ptr<ContentSceneSource> source_;
   std::vector<std::unique_ptr<Service>> services_;
