@@ -14,10 +14,11 @@ bool IsObjectPath(const std::string& path) {
   return path.starts_with("/") || path.starts_with("scene:");
 }
 
-// Every string held by a field value, in lists too.
+// Every non-empty string held by a field value, in lists too (an empty one names
+// nothing to follow; whether it may be empty is the field's own rule).
 template <class F>
 void EachString(const Json& value, F&& visit) {
-  if (value.is_string()) visit(value.get<std::string>());
+  if (value.is_string() && !value.get<std::string>().empty()) visit(value.get<std::string>());
   if (value.is_array())
     for (const Json& item : value) EachString(item, visit);
 }
