@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <typeindex>
 #include <vector>
 
@@ -52,15 +53,19 @@ bool HasStat(const ObjectData& rider, const std::string& name) {
   return false;
 }
 
-void CheckSlot(const Slot& slot, const ObjectData& root, const std::string& file,
+// False when the slot's object is missing, so the slots beneath it are not reported
+// again.
+bool CheckSlot(const Slot& slot, const ObjectData& root, const std::string& file,
                engine::CheckContext& context) {
   const ObjectData* at = &root;
   for (size_t index : slot.at) {
     const ObjectData* child = engine::ChildAt(*at, index);
-    if (!child)
-      return context.Fault(file, at->path, "children",
-                           "child " + std::to_string(index) + " must be " + slot.role +
-                               ": the game takes it by position");
+    if (!child) {
+      context.Fault(file, at->path, "children",
+                    "child " + std::to_string(index) + " must be " + slot.role +
+                        ": the game takes it by position");
+      return false;
+    }
     at = child;
   }
   for (std::type_index type : slot.carries)
@@ -70,13 +75,24 @@ void CheckSlot(const Slot& slot, const ObjectData& root, const std::string& file
   if (slot.startsInactive && at->active)
     context.Fault(file, at->path, "active",
                   std::string(slot.role) + " must start inactive: a level activates it");
+  return true;
+}
+
+bool Beneath(const Slot& slot, const std::vector<std::vector<size_t>>& missing) {
+  for (const auto& gone : missing)
+    if (gone.size() <= slot.at.size() && std::equal(gone.begin(), gone.end(), slot.at.begin()))
+      return true;
+  return false;
 }
 
 void CheckCharacter(const engine::TemplateData& character, engine::CheckContext& context) {
-  for (const Slot& slot : Layout()) CheckSlot(slot, character.root, character.file, context);
+  std::vector<std::vector<size_t>> missing;
+  for (const Slot& slot : Layout())
+    if (!Beneath(slot, missing) && !CheckSlot(slot, character.root, character.file, context))
+      missing.push_back(slot.at);
   const ObjectData* rider = engine::ChildAt(character.root, 0);
   if (rider && !HasStat(*rider, "Health"))
-    context.Fault(character.file, rider->path, "Stats",
+    context.Fault(character.file, rider->path, "stats",
                   "the rider needs a stat named \"Health\": its death is read from it");
 }
 }  // namespace
