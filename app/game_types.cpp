@@ -32,6 +32,7 @@ void AddGameContentChecks(engine::ContentChecks& checks) {
   checks.Add(CheckButtonCommands);
   checks.AddFor<GameManager>(CheckCharacterLayout);
   checks.AddFor<GameManager>(CheckLevelTemplates);
+  // Applies once the main menu's controller is registered with its level map.
   checks.Add(
       LevelButtonsCheck({"MainMenueManager", "LevelsParent", "GameManager", "LevelManager"}));
 }
