@@ -1,11 +1,19 @@
 #include "game_types.h"
 
+#include "core/link_settings_check.h"
 #include "core/register_core_game_types.h"
 #include "economy/register_economy_types.h"
 #include "engine/app/register_engine_types.h"
+#include "engine/content/content_checks.h"
+#include "engine/content/required_fields_check.h"
+#include "frontend/level_buttons_check.h"
 #include "frontend/register_frontend_types.h"
+#include "gameplay/button_command_check.h"
+#include "gameplay/character_layout_check.h"
+#include "gameplay/game_manager.h"
 #include "gameplay/register_gameplay_types.h"
 #include "gameplay/register_path_cutscene_tutorial_types.h"
+#include "levels/level_template_check.h"
 #include "levels/register_levels_types.h"
 
 void RegisterGameTypes() {
@@ -16,4 +24,15 @@ void RegisterGameTypes() {
   RegisterGameplayTypes();
   RegisterPathCutSceneTutorialTypes();
   RegisterLevelsTypes();
+}
+
+void AddGameContentChecks(engine::ContentChecks& checks) {
+  checks.Add(engine::CheckRequiredFields);
+  checks.Add(CheckLinkSettings);
+  checks.Add(CheckButtonCommands);
+  checks.AddFor<GameManager>(CheckCharacterLayout);
+  checks.AddFor<GameManager>(CheckLevelTemplates);
+  // Applies once the main menu's controller is registered with its level map.
+  checks.Add(
+      LevelButtonsCheck({"MainMenueManager", "LevelsParent", "GameManager", "LevelManager"}));
 }

@@ -41,6 +41,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   engine::Application app(options);
+  AddGameContentChecks(app.contentChecks());
   engine::AddPlatformServices(app);
   return app.Run();
 }

@@ -35,10 +35,10 @@ void Reward(GameManager& gm, const std::string& reward) {
 }  // namespace
 
 // The command table, compared exactly; a command outside it only gets the button
-// sound and vibration.
-void GameManager::ButtonsClicked(std::string argu) {
-  using Command = void (*)(GameManager&, const std::string&);
-  static const std::map<std::string, Command> commands = {
+// sound and vibration. The content check reads it too, so a button bound to a command
+// the handler does not know is an authoring fault.
+const GameManager::CommandTable& GameManager::Commands() {
+  static const CommandTable commands = {
       {"LevelDescriptionPlay",
        [](GameManager& gm, const std::string&) {
          if (gm.tutorialGamePlay->IsGameTutorialCompleted())
@@ -114,7 +114,16 @@ void GameManager::ButtonsClicked(std::string argu) {
          gm.StartRoutine(cuts.DisableCutScene(cuts.CurrentCutSceneIndex));
        }},
   };
-  if (auto command = commands.find(argu); command != commands.end()) command->second(*this, argu);
+  return commands;
+}
+
+bool GameManager::KnowsCommand(const std::string& argu) {
+  return Commands().contains(argu);
+}
+
+void GameManager::ButtonsClicked(std::string argu) {
+  if (auto command = Commands().find(argu); command != Commands().end())
+    command->second(*this, argu);
   PlaySound("Button");
   PlayVibration();
 }

@@ -2,6 +2,7 @@
 // The gameplay scene's controller: builds the current level and the selected
 // character at creation, and offers the operations the levels, the HUD and the cut
 // scenes call. Reached through Instance.
+#include <map>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,7 @@ class GameManager : public engine::Component, public CashHud {
 
   // Commands and rewards.
   void ButtonsClicked(std::string argu);
+  static bool KnowsCommand(const std::string& argu);
   void GiveRewards(std::string reward, bool IsItemPurchased);
   void OpenLink(std::string url);
   void SetMusic();
@@ -98,6 +100,9 @@ class GameManager : public engine::Component, public CashHud {
   engine::Routine ShowCutScene(int index, float delay);
 
  private:
+  using CommandTable = std::map<std::string, void (*)(GameManager&, const std::string&)>;
+  static const CommandTable& Commands();
+
   void Initilize();
   static engine::AnimalController* ControllerOfChild(engine::SceneObject& character, int child);
   void DestroyCharacter();

@@ -145,50 +145,74 @@ void TutorialGamePlay::UnlockCommonSet() {
 }
 
 // The tutorial's controls report here; the commands the HUD also knows are passed on
-// to GameManager, which plays the button feedback once more.
+// to GameManager, which plays the button feedback once more. The content check reads
+// the same table.
+const TutorialGamePlay::CommandTable& TutorialGamePlay::Commands() {
+  using T = TutorialGamePlay;
+  static const CommandTable commands = {
+      {"LevelDescriptionPlay", [](T&) { Show(Game().uiManager->gamePlay.GamePlaypanel, true); }},
+      {"PathOn",
+       [](T& t) {
+         Show(t.PathOnButton, false);
+         Show(t.PathOffButton, true);
+         EnableButton(t.PathOffButton, true);
+         EnableCarried<engine::Joystick>(t.JoysticMovePanel, true);
+         EnableHoldControl(t.PlayerWalkButton, true);
+         EnableHoldControl(t.PlayerRunButton, true);
+         Game().ButtonsClicked("PathOn");
+       }},
+      {"PathOff",
+       [](T& t) {
+         Show(t.PathOnButton, true);
+         Show(t.PathOffButton, false);
+         Game().ButtonsClicked("PathOff");
+       }},
+      {"PlayerWalk",
+       [](T& t) {
+         Show(t.PlayerRunButton, true);
+         Show(t.PlayerWalkButton, false);
+         Game().ButtonsClicked("PlayerWalk");
+       }},
+      {"PlayerRun",
+       [](T& t) {
+         Show(t.PlayerRunButton, false);
+         Show(t.PlayerWalkButton, true);
+         Game().ButtonsClicked("PlayerRun");
+         t.UnlockCommonSet();
+       }},
+      {"Jump", [](T& t) { t.UnlockCommonSet(); }},
+      {"Attack",
+       [](T& t) {
+         EnableHoldControl(t.JumpButton, true);
+         t.UnlockCommonSet();
+       }},
+      {"CameraRotate",
+       [](T& t) {
+         EnableHoldControl(t.JumpButton, true);
+         EnableHoldControl(t.PlayerRunButton, true);
+         EnableHoldControl(t.PlayerWalkButton, true);
+         EnableButton(t.PathOnButton, true);
+         EnableButton(t.PathOffButton, true);
+         EnableCarried<engine::Joystick>(t.JoysticMovePanel, true);
+         Show(t.CameraMovePanel, true);
+         EnableHoldControl(t.AttackButton, true);
+       }},
+  };
+  return commands;
+}
+
+bool TutorialGamePlay::KnowsCommand(const std::string& argu) {
+  return Commands().contains(argu);
+}
+
+// Dragging the view is silent; every other command gives the button feedback, known
+// or not.
 void TutorialGamePlay::ButtonsClicked(std::string argu) {
   if (argu != "CameraRotate") {
     GlobalAudioPlayer::Play("Button");
     Game().PlayVibration();
   }
-  if (argu == "LevelDescriptionPlay") {
-    Show(Game().uiManager->gamePlay.GamePlaypanel, true);
-  } else if (argu == "PathOn") {
-    Show(PathOnButton, false);
-    Show(PathOffButton, true);
-    EnableButton(PathOffButton, true);
-    EnableCarried<engine::Joystick>(JoysticMovePanel, true);
-    EnableHoldControl(PlayerWalkButton, true);
-    EnableHoldControl(PlayerRunButton, true);
-    Game().ButtonsClicked("PathOn");
-  } else if (argu == "PathOff") {
-    Show(PathOnButton, true);
-    Show(PathOffButton, false);
-    Game().ButtonsClicked("PathOff");
-  } else if (argu == "PlayerWalk") {
-    Show(PlayerRunButton, true);
-    Show(PlayerWalkButton, false);
-    Game().ButtonsClicked("PlayerWalk");
-  } else if (argu == "PlayerRun") {
-    Show(PlayerRunButton, false);
-    Show(PlayerWalkButton, true);
-    Game().ButtonsClicked("PlayerRun");
-    UnlockCommonSet();
-  } else if (argu == "Jump") {
-    UnlockCommonSet();
-  } else if (argu == "Attack") {
-    EnableHoldControl(JumpButton, true);
-    UnlockCommonSet();
-  } else if (argu == "CameraRotate") {
-    EnableHoldControl(JumpButton, true);
-    EnableHoldControl(PlayerRunButton, true);
-    EnableHoldControl(PlayerWalkButton, true);
-    EnableButton(PathOnButton, true);
-    EnableButton(PathOffButton, true);
-    EnableCarried<engine::Joystick>(JoysticMovePanel, true);
-    Show(CameraMovePanel, true);
-    EnableHoldControl(AttackButton, true);
-  }
+  if (auto command = Commands().find(argu); command != Commands().end()) command->second(*this);
 }
 
 int TutorialGamePlay::GetTutorialCurrentStep() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,7 @@ class TutorialGamePlay : public engine::Component {
   void ShowStepDescription(int index);
   void DeActivateHandGestor(ObjectRef gestor);
   void ButtonsClicked(std::string argu);
+  static bool KnowsCommand(const std::string& argu);
   int GetTutorialCurrentStep();
   // The opening: the tutorial panel and its first instruction, unless completed.
   engine::Routine Initialize(float delay);
@@ -53,6 +55,9 @@ class TutorialGamePlay : public engine::Component {
   void AllLevelsCompeltedForTesting();
 
  private:
+  using CommandTable = std::map<std::string, void (*)(TutorialGamePlay&)>;
+  static const CommandTable& Commands();
+
   void TeachControl(const ObjectRef& control, int description);
   void CompleteTutorial();
   void LockControls();

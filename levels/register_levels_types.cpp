@@ -6,7 +6,9 @@
 void RegisterLevelsTypes() {
   engine::TypeBuilder<PracticeLevelManager>("PracticeLevelManager")
       .Field("PlayerPos", &PracticeLevelManager::PlayerPos)
+      .Required()
       .Field("HorsePos", &PracticeLevelManager::HorsePos)
+      .Required()
       .Field("DestinationTarget", &PracticeLevelManager::DestinationTarget)
       .Op("SetPlayerSpawnPosition", &PracticeLevelManager::SetPlayerSpawnPosition)
       .Op("PlayText", &PracticeLevelManager::PlayText)

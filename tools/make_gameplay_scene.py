@@ -14,7 +14,9 @@ Writes, under CONTENT_DIR (default: the repository's content/):
 
 The HUD is laid out for a landscape phone: anchors hold each control to its corner,
 so other aspect ratios keep the controls at the edges. Every button sends its command
-to GameManager.ButtonsClicked through its own onClick binding.
+to GameManager.ButtonsClicked through its own onClick binding; a button whose action
+belongs to the rider or to a level (jump, mount, the quest actions) plays the button
+feedback directly instead, since the command handler knows no such command.
 """
 import json
 import os
@@ -112,11 +114,13 @@ def label(name, text, size=40, anchor=None, position=(0, 0), box=(600, 80), alig
 
 def button(path, command, caption, anchor, position, size=(220, 110), color=BUTTON, children=(),
            **pose):
-    """A button at `path` (its parent's path plus its name) sending `command`."""
+    """A button at `path` (its parent's path plus its name) sending `command`, or with
+    `command` None only the button sound and vibration."""
     name = path.rsplit("/", 1)[1]
+    clicked = ([call(GAME, "ButtonsClicked", command)] if command is not None
+               else [call(GAME, "PlaySound", "Button"), call(GAME, "PlayVibration")])
     parts = [rect(anchor, list(position), list(size)), image(color),
-             comp("Button", targetGraphic=path + "#Image",
-                  onClick=[call(GAME, "ButtonsClicked", command)])]
+             comp("Button", targetGraphic=path + "#Image", onClick=clicked)]
     kids = [label("Label", caption, size=34, bold=True)] + list(children)
     return obj(name, parts, kids, **pose)
 
@@ -162,22 +166,23 @@ def play_screen():
             obj("Handle", [rect([0.5, 0.5], [0, 0], [140, 140]), image([1, 1, 1, 0.7], False)])]),
         button(p + "/PlayerWalkButton", "PlayerWalk", "WALK", [1, 0], [-420, 130], active=False),
         button(p + "/PlayerRunButton", "PlayerRun", "RUN", [1, 0], [-420, 130]),
-        button(p + "/PlayerJumpButton", "Jump", "JUMP", [1, 0], [-170, 130]),
+        button(p + "/PlayerJumpButton", None, "JUMP", [1, 0], [-170, 130]),
         button(p + "/AttackButton", "PlayerAttack", "ACT", [1, 0], [-170, 280]),
         button(p + "/PathOnButton", "PathOn", "PATH ON", [1, 1], [-170, -220], color=BUTTON_DARK),
         button(p + "/PathOffButton", "PathOff", "PATH OFF", [1, 1], [-170, -220], color=BUTTON_DARK,
                active=False),
         button(p + "/PauseButton", "GamePause", "II", [0, 1], [90, -220], size=(120, 110)),
         button(p + "/SettingsButton", "Settings", "SET", [0, 1], [230, -220], size=(120, 110)),
-        button(p + "/MountButton", "Mount", "MOUNT", [1, 0], [-420, 280], active=False),
-        button(p + "/DismountButton", "Dismount", "GET OFF", [1, 0], [-420, 280], active=False),
+        button(p + "/MountButton", None, "MOUNT", [1, 0], [-420, 280], active=False),
+        button(p + "/DismountButton", None, "GET OFF", [1, 0], [-420, 280], active=False),
     ]
-    # The quest levels' own actions: hidden until a level shows them.
-    for name, caption, x in (("PickButton", "PICK", -670), ("LaserButton", "LASER", -670),
-                             ("RideButton", "RIDE", -670), ("HandButton", "HAND", -670),
-                             ("FlyButton", "FLY", -670), ("DoorOpenButton", "OPEN", -670),
-                             ("RockPathButton", "ROCKS", -670)):
-        controls.append(button(p + "/" + name, name.replace("Button", ""), caption, [1, 0], [x, 130],
+    # The quest levels' own actions: hidden until a level shows them. Their levels hook
+    # the handlers; only the stream level's rock path is a command of its own.
+    for name, command, caption in (("PickButton", None, "PICK"), ("LaserButton", None, "LASER"),
+                                   ("RideButton", None, "RIDE"), ("HandButton", None, "HAND"),
+                                   ("FlyButton", None, "FLY"), ("DoorOpenButton", None, "OPEN"),
+                                   ("RockPathButton", "CreatAutoPathOnRocks", "ROCKS")):
+        controls.append(button(p + "/" + name, command, caption, [1, 0], [-670, 130],
                                active=False))
     # The drag area for looking around lies under the controls, which take their own taps.
     look = obj("CameraMovePanel", [
@@ -267,7 +272,7 @@ def complete_panel():
                children=[hand_gesture()]),
         button(p + "/HomeButton", "Home", "HOME", [0.5, 0], [-200, 170], size=(360, 130), color=BUTTON_DARK,
                children=[hand_gesture()]),
-        button(p + "/LeaderBoardButton", "LeaderBoard", "RANKS", [1, 0], [-180, 170], active=False),
+        button(p + "/LeaderBoardButton", None, "RANKS", [1, 0], [-180, 170], active=False),
     ], extra=show_cash)
 
 

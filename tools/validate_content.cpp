@@ -2,6 +2,7 @@
 // with its file, object and field. Exit status 0 when the content is sound, else 1.
 #include <cstdio>
 
+#include "engine/content/content_checks.h"
 #include "engine/content/content_library.h"
 #include "engine/content/validate.h"
 #include "game_types.h"
@@ -10,7 +11,9 @@ int main(int argc, char** argv) {
   const char* root = argc > 1 ? argv[1] : SR_CONTENT_DIR;
   RegisterGameTypes();
   engine::ContentLibrary library(root);
-  const auto errors = engine::ValidateContent(library);
+  engine::ContentChecks checks;
+  AddGameContentChecks(checks);
+  const auto errors = engine::ValidateContent(library, checks);
   for (const auto& e : errors) std::fprintf(stderr, "%s\n", e.what());
   if (errors.empty()) std::printf("content under %s is sound\n", root);
   return errors.empty() ? 0 : 1;

@@ -12,6 +12,7 @@
 #include "engine/base/random.h"
 #include "engine/base/time.h"
 #include "engine/base/wall_clock.h"
+#include "engine/content/content_checks.h"
 #include "engine/content/content_library.h"
 #include "engine/content/content_scene_source.h"
 #include "engine/scene/scene_manager.h"
@@ -19,7 +20,8 @@
 
 namespace engine {
 
-Application::Application(Options options) : options_(std::move(options)) {
+Application::Application(Options options)
+    : options_(std::move(options)), contentChecks_(std::make_unique<ContentChecks>()) {
   RegisterCoreCommands(commands_, dumpSections_);
 }
 
@@ -60,7 +62,7 @@ int Application::Start() {
     return 2;
   }
   library_ = std::make_unique<ContentLibrary>(options_.contentDir);
-  source_ = std::make_unique<ContentSceneSource>(*library_);
+  source_ = std::make_unique<ContentSceneSource>(*library_, contentChecks_.get());
   world_->sceneManager().SetSource(source_.get());
   ServiceContext context{*world_, options_, commands_, dumpSections_};
   for (auto& service : services_) {

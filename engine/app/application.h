@@ -12,6 +12,7 @@
 namespace engine {
 
 class World;
+class ContentChecks;
 class ContentLibrary;
 class ContentSceneSource;
 
@@ -29,6 +30,8 @@ class Application : public ScriptHost {
   // The process exit status: 0 done, 1 content error, 2 usage or script error.
   int Run();
 
+  // The authoring checks every scene load runs; the game adds its own before Run.
+  ContentChecks& contentChecks() { return *contentChecks_; }
   World& world() { return *world_; }
   ScriptCommands& commands() { return commands_; }
   DumpSections& dumpSections() { return dumpSections_; }
@@ -48,6 +51,7 @@ class Application : public ScriptHost {
   ScriptCommands commands_;
   DumpSections dumpSections_;
   std::unique_ptr<World> world_;
+  std::unique_ptr<ContentChecks> contentChecks_;  // outlives the scene source below
   std::unique_ptr<ContentLibrary> library_;
   std::unique_ptr<ContentSceneSource> source_;
   std::vector<std::unique_ptr<Service>> services_;

@@ -4,6 +4,7 @@
 
 #include "engine/base/content_error.h"
 #include "engine/content/builder.h"
+#include "engine/content/content_checks.h"
 #include "engine/content/content_library.h"
 #include "engine/content/object_data.h"
 #include "engine/content/parse.h"
@@ -40,8 +41,23 @@ std::unique_ptr<PreparedScene> ContentSceneSource::Prepare(
     library_.Preload(object);  // templates, assets and resources its fields name
     progress(0.1f + 0.9f * static_cast<float>(i + 1) / static_cast<float>(count));
   }
+  Check(*scene);
   progress(1.0f);
   return scene;
+}
+
+// The first fault stops the load; the validator lists them all.
+void ContentSceneSource::Check(const SceneData& scene) const {
+  if (!checks_) return;
+  std::vector<const ObjectData*> roots;
+  for (const ObjectData& root : scene.roots) roots.push_back(&root);
+  const auto faults = checks_->Run(roots, scene.file, library_);
+  if (faults.empty()) return;
+  const ContentError& first = faults.front();
+  std::string problem = first.problem();
+  if (faults.size() > 1)
+    problem += " (and " + std::to_string(faults.size() - 1) + " more authoring faults)";
+  throw ContentError(first.file(), first.objectPath(), first.field(), problem);
 }
 
 void ContentSceneSource::Build(PreparedScene& prepared, Scene& scene) {

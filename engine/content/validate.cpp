@@ -1,8 +1,11 @@
 #include "engine/content/validate.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <set>
 
 #include "engine/content/builder.h"
+#include "engine/content/content_checks.h"
 #include "engine/content/content_library.h"
 #include "engine/content/content_scene_source.h"
 #include "engine/content/object_data.h"
@@ -10,38 +13,52 @@
 
 namespace engine {
 namespace {
-std::vector<ContentCheck>& Checks() {
-  static std::vector<ContentCheck> checks;
-  return checks;
-}
-
-template <class F>
-void Collect(std::vector<ContentError>& errors, F&& body) {
-  try {
-    body();
-  } catch (const ContentError& e) {
-    errors.push_back(e);
+// Every fault once: a template placed in several scenes is reached from each.
+class Faults {
+ public:
+  template <class F>
+  void Collect(F&& body) {
+    try {
+      body();
+    } catch (const ContentError& e) {
+      Add(e);
+    }
   }
-}
+  void Add(const ContentError& e) {
+    if (seen_.insert(e.what()).second) errors_.push_back(e);
+  }
+  void Add(const std::vector<ContentError>& errors) {
+    for (const ContentError& e : errors) Add(e);
+  }
+  std::vector<ContentError> Take() { return std::move(errors_); }
 
-// Builds roots inactive under a scratch scene, links them, runs the checks, and
-// throws the scene away again.
-void BuildAndCheck(World& world, const std::vector<const ObjectData*>& roots,
-                   const std::string& file) {
+ private:
+  std::set<std::string> seen_;
+  std::vector<ContentError> errors_;
+};
+
+// Builds roots inactive under a scratch scene and links them, so every reference is
+// resolved as the game would, then throws the scene away again.
+void BuildAndLink(World& world, const std::vector<const ObjectData*>& roots,
+                  const std::string& file) {
   Scene& scratch = world.AddScene(1000, "validation");
   Builder builder(world);
   builder.SetSceneReferencesUnbound(true);
-  std::vector<SceneObject*> built;
-  for (const ObjectData* root : roots) built.push_back(builder.Add(*root, file, nullptr, &scratch));
+  for (const ObjectData* root : roots) builder.Add(*root, file, nullptr, &scratch);
   try {
     builder.Link();
-    for (SceneObject* root : built)
-      for (auto& check : Checks()) check(*root, file);
   } catch (...) {
     world.RemoveScene(&scratch);
     throw;
   }
   world.RemoveScene(&scratch);
+}
+
+void BuildAndCheck(World& world, const std::vector<const ObjectData*>& roots,
+                   const std::string& file, ContentLibrary& library, const ContentChecks& checks,
+                   Faults& faults) {
+  BuildAndLink(world, roots, file);
+  faults.Add(checks.Run(roots, file, library));
 }
 
 std::vector<std::string> FilesUnder(const ContentLibrary& library, const char* folder) {
@@ -56,33 +73,32 @@ std::vector<std::string> FilesUnder(const ContentLibrary& library, const char* f
 }
 }  // namespace
 
-void AddContentCheck(ContentCheck check) {
-  Checks().push_back(std::move(check));
-}
-
-std::vector<ContentError> ValidateContent(ContentLibrary& library) {
-  std::vector<ContentError> errors;
+std::vector<ContentError> ValidateContent(ContentLibrary& library, const ContentChecks& checks) {
+  Faults faults;
   World world;
-  ContentSceneSource source(library);
-  Collect(errors, [&] {
+  ContentSceneSource source(library);  // no checks of its own: all faults are collected here
+  faults.Collect([&] {
     for (int i = 0; i < source.SceneCount(); ++i) {
-      Collect(errors, [&] {
+      faults.Collect([&] {
         auto prepared = source.Prepare(i, [](float) {});
         auto& scene = static_cast<SceneData&>(*prepared);
         std::vector<const ObjectData*> roots;
         for (const ObjectData& root : scene.roots) roots.push_back(&root);
-        BuildAndCheck(world, roots, scene.file);
+        BuildAndCheck(world, roots, scene.file, library, checks, faults);
       });
     }
   });
   for (const std::string& file : FilesUnder(library, "templates"))
-    Collect(errors, [&] {
+    faults.Collect([&] {
       auto data = library.LoadTemplate(file);
-      BuildAndCheck(world, {&data->root}, file);
+      BuildAndCheck(world, {&data->root}, file, library, checks, faults);
     });
   for (const std::string& file : FilesUnder(library, "assets"))
-    Collect(errors, [&] { library.LoadAsset(file); });
-  return errors;
+    faults.Collect([&] {
+      library.LoadAsset(file);
+      faults.Add(checks.RunAsset(file, library));
+    });
+  return faults.Take();
 }
 
 }  // namespace engine

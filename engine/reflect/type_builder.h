@@ -70,6 +70,7 @@ class TypeBuilder {
         return FieldTarget{target, target ? Registry::Get().TypeOf(*target) : nullptr};
       };
     } else if constexpr (codec::IsPlainStruct<M>) {
+      f.structType = typeid(M);
       f.follow = [member](void* instance) {
         return FieldTarget{&(static_cast<T*>(instance)->*member), Registry::Get().Find(typeid(M))};
       };
@@ -94,6 +95,17 @@ class TypeBuilder {
       return codec::Write((static_cast<const T*>(instance)->*getter)());
     };
     info_.AddField(std::move(f));
+    return *this;
+  }
+
+  // Marks the field declared last: content must set it (a reference, template or list
+  // the game uses without looking), or it holds a link the game opens.
+  TypeBuilder& Required() {
+    info_.fields.back().required = true;
+    return *this;
+  }
+  TypeBuilder& Link() {
+    info_.fields.back().link = true;
     return *this;
   }
 

@@ -33,6 +33,12 @@ struct FieldInfo {
   std::function<Json(const void* instance)> get;
   // Empty for plain values.
   std::function<FieldTarget(void* instance)> follow;
+  // The registered type of a nested plain struct's value, for checks that read content.
+  std::type_index structType = typeid(void);
+  // Authoring rules the content checks enforce: the game uses the value without
+  // looking whether it is set; the value is a link the game opens.
+  bool required = false;
+  bool link = false;
 };
 
 struct OperationInfo {

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "engine/base/content_error.h"
+#include "engine/content/content_checks.h"
 #include "engine/content/content_library.h"
 #include "engine/content/content_scene_source.h"
 #include "engine/content/instantiate.h"
@@ -99,7 +100,7 @@ TEST_F(ContentFixture, TemplatesReachTheSceneTheyArePlacedIn) {
   engine::SceneObject* spawned = engine::Instantiate(rider);
   EXPECT_EQ(spawned->GetComponent<Recorder>()->buddy.get(), loaded.At("/Hud/Health"));
   // Checked on its own, the template's scene reference is left for the scene to fill.
-  EXPECT_TRUE(engine::ValidateContent(loaded.library).empty());
+  EXPECT_TRUE(engine::ValidateContent(loaded.library, engine::ContentChecks{}).empty());
 }
 
 struct BrokenCase {

@@ -1,0 +1,126 @@
+#include "levels/level_template_check.h"
+
+#include <nlohmann/json.hpp>
+
+#include <typeindex>
+#include <vector>
+
+#include "engine/content/content_library.h"
+#include "engine/content/object_data.h"
+#include "engine/reflect/type_info.h"
+#include "gameplay/cut_scene_controller.h"
+#include "gameplay/cut_scene_manager.h"
+#include "gameplay/level_manager.h"
+#include "gameplay/path_draw_script.h"
+#include "levels/practice_level_manager.h"
+
+namespace {
+using engine::CheckContext;
+using engine::ComponentData;
+using engine::ObjectData;
+using engine::TemplateData;
+
+// Every level script, with the fields naming its start marks and, for a level that
+// steers the guidance path, the field naming the path's end (else null).
+struct LevelScript {
+  std::type_index type;
+  std::vector<const char*> startMarks;
+  const char* pathTarget;
+};
+
+const std::vector<LevelScript>& LevelScripts() {
+  static const std::vector<LevelScript> scripts = {
+      {typeid(PracticeLevelManager), {"PlayerPos", "HorsePos"}, "DestinationTarget"},
+  };
+  return scripts;
+}
+
+struct Found {
+  const ObjectData* object;
+  const ComponentData* component;
+};
+
+// Components of `type` in the tree, in the order the game's search meets them.
+void Collect(const ObjectData& object, const engine::TypeInfo& type, std::vector<Found>& out) {
+  const ObjectData& contents = engine::Contents(object);
+  for (const ComponentData& component : contents.components)
+    if (component.type && component.type->IsA(type)) out.push_back({&object, &component});
+  for (const ObjectData& child : contents.children) Collect(child, type, out);
+}
+
+std::vector<Found> Find(const ObjectData& root, std::type_index type) {
+  std::vector<Found> found;
+  if (const engine::TypeInfo* info = engine::Registry::Get().Find(type))
+    Collect(root, *info, found);
+  return found;
+}
+
+std::string Text(const engine::Json& value) {
+  return value.is_string() ? value.get<std::string>() : "";
+}
+
+void CheckScript(const LevelScript& script, const Found& at, const TemplateData& level,
+                 CheckContext& context) {
+  for (const char* mark : script.startMarks)
+    if (!engine::FindByPath(level.root, Text(at.component->fields.value(mark, engine::Json()))))
+      context.Fault(level.file, at.object->path, mark,
+                    "must name a start mark inside the level template");
+  if (!script.pathTarget) return;
+  const std::string target = Text(at.component->fields.value(script.pathTarget, engine::Json()));
+  const ObjectData* end = engine::FindByPath(level.root, target);
+  if (!end || !engine::Carries(*end, typeid(PathDrawScript)))
+    context.Fault(level.file, at.object->path, script.pathTarget,
+                  "must name an object of the level template carrying PathDrawScript: the "
+                  "guidance path ends there");
+}
+
+void CheckLevelScripts(const TemplateData& level, CheckContext& context) {
+  std::vector<std::pair<const LevelScript*, Found>> scripts;
+  for (const LevelScript& script : LevelScripts())
+    for (const Found& found : Find(level.root, script.type)) scripts.emplace_back(&script, found);
+  if (scripts.size() != 1)
+    return context.Fault(
+        level.file, level.root.path, "components",
+        "a level template needs exactly one level script, found " + std::to_string(scripts.size()));
+  CheckScript(*scripts[0].first, scripts[0].second, level, context);
+}
+
+const char* CutSceneRole(size_t index) {
+  static const char* roles[] = {"the start-up cut scene", "the level-complete cut scene",
+                                "the level-failed cut scene"};
+  return roles[index];
+}
+
+// Cut scenes 1 and 2 end every level; 0 opens it when the row asks for it.
+void CheckCutScenes(const TemplateData& level, const LevelManager& row, CheckContext& context) {
+  const auto managers = Find(level.root, typeid(CutSceneManager));
+  if (managers.empty())
+    return context.Fault(level.file, level.root.path, "components",
+                         "a level template needs a CutSceneManager: its level ends through "
+                         "cut scenes 1 and 2");
+  const Found& manager = managers.front();
+  const engine::Json scenes = manager.component->fields.value("AllCutScenes", engine::Json());
+  for (size_t index = row.IsCutSceneEnableAtStartUp ? 0 : 1; index <= 2; ++index) {
+    const bool listed = scenes.is_array() && index < scenes.size();
+    const ObjectData* scene =
+        listed ? engine::FindByPath(level.root, Text(scenes[index])) : nullptr;
+    if (!scene || !engine::Carries(*scene, typeid(CutSceneController)))
+      context.Fault(level.file, manager.object->path, "AllCutScenes",
+                    "entry " + std::to_string(index) + " must be " + CutSceneRole(index) +
+                        ", an object of the level template carrying CutSceneController");
+  }
+}
+}  // namespace
+
+void CheckLevelTemplates(const engine::CheckedFields& gameManager, CheckContext& context) {
+  const engine::Json& rows = gameManager.value("LevelManager");
+  if (!rows.is_array()) return;
+  for (const engine::Json& path : rows) {
+    if (!path.is_string() || path.get<std::string>().empty()) continue;
+    const auto* row =
+        dynamic_cast<const LevelManager*>(context.library().LoadAsset(path.get<std::string>()));
+    if (!row || !row->levelPreb) continue;  // an unset template is a required-field fault
+    CheckLevelScripts(*row->levelPreb.data(), context);
+    CheckCutScenes(*row->levelPreb.data(), *row, context);
+  }
+}

@@ -1,0 +1,60 @@
+// The game refuses to run a scene whose content breaks an authoring rule, as for any
+// broken content file; a scene that does not reach the fault still runs.
+#include <gtest/gtest.h>
+
+#include "authoring_content.h"
+#include "scenario.h"
+
+namespace {
+
+struct FaultRun {
+  const char* name;
+  test::ContentEdit edit;
+  const char* scene;
+  int status;
+  const char* message;  // expected in the output when the run is refused
+};
+
+void PrintTo(const FaultRun& run, std::ostream* os) {
+  *os << run.name;
+}
+
+constexpr const char* kHorseAi = "/children/1/children/0/children/1/active";
+
+class AuthoringFaultRun : public ::testing::TestWithParam<FaultRun> {};
+
+TEST_P(AuthoringFaultRun, EndsWithAContentErrorNamingFileObjectAndField) {
+  test::AuthoringContent content(SR_CONTENT_DIR);
+  content.Apply(GetParam().edit);
+  std::vector<std::string> expected;
+  if (GetParam().message) expected.push_back(GetParam().message);
+  const auto run = test::RunScenario(
+      "quit\n", {"--content", content.root().string(), "--scene", GetParam().scene}, expected);
+  EXPECT_EQ(run.status, GetParam().status) << run.output;
+  if (GetParam().message) {
+    EXPECT_NE(run.output.find(GetParam().message), std::string::npos) << run.output;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AuthoringFaultRun,
+    ::testing::Values(
+        FaultRun{"CharacterLayout",
+                 {"templates/character_rider_horse.json", kHorseAi, "true"},
+                 "2",
+                 1,
+                 "content error: templates/character_rider_horse.json: object "
+                 "/RiderHorse/Horse/Body/AI: field active: "},
+        FaultRun{"RequiredReference",
+                 {"scenes/gameplay.json", "/objects/0/components/0/fields/uiManager", ""},
+                 "2",
+                 1,
+                 "content error: scenes/gameplay.json: object /GameManager: field uiManager: "},
+        FaultRun{"MenuDoesNotReachTheCharacter",
+                 {"templates/character_rider_horse.json", kHorseAi, "true"},
+                 "1",
+                 0,
+                 nullptr}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

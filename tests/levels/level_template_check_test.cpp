@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include "authoring_content.h"
+#include "gameplay/game_manager.h"
+#include "levels/level_template_check.h"
+
+namespace {
+using test::AuthoringCase;
+constexpr const char* kLevel = "templates/level.json";
+constexpr const char* kRow = "assets/level.json";
+constexpr const char* kCutScenes = "/children/3/components/0/fields/AllCutScenes";
+
+class LevelTemplate : public ::testing::TestWithParam<AuthoringCase> {};
+
+TEST_P(LevelTemplate, IsCheckedForEveryRowOfTheLevelTable) {
+  engine::ContentChecks checks;
+  checks.AddFor<GameManager>(CheckLevelTemplates);
+  test::AuthoringContent().ExpectFault(GetParam(), checks);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LevelTemplate,
+    ::testing::Values(
+        AuthoringCase{"Sound", {}, "", "", ""},
+        AuthoringCase{"TwoLevelScripts",
+                      {{kLevel, "/children/0/components", R"([{"type": "PracticeLevelManager"}])"}},
+                      kLevel,
+                      "/Level",
+                      "components"},
+        AuthoringCase{
+            "NoLevelScript", {{kLevel, "/components/0", ""}}, kLevel, "/Level", "components"},
+        AuthoringCase{"NoCutSceneManager",
+                      {{kLevel, "/children/3/components/0", ""}},
+                      kLevel,
+                      "/Level",
+                      "components"},
+        AuthoringCase{"NoLevelFailedCutScene",
+                      {{kLevel, std::string(kCutScenes) + "/2", ""}},
+                      kLevel,
+                      "/Level/CutScenes",
+                      "AllCutScenes"},
+        AuthoringCase{"LevelCompleteEntryIsNoCutScene",
+                      {{kLevel, std::string(kCutScenes) + "/1", "\"/Level/PlayerPos\""}},
+                      kLevel,
+                      "/Level/CutScenes",
+                      "AllCutScenes"},
+        AuthoringCase{"StartUpCutSceneWithoutController",
+                      {{kLevel, "/children/3/children/0/components", "[]"}},
+                      kLevel,
+                      "/Level/CutScenes",
+                      "AllCutScenes"},
+        // Without a start-up cut scene in its row, entry 0 is not needed.
+        AuthoringCase{"StartUpCutSceneNotAskedFor",
+                      {{kRow, "/fields/IsCutSceneEnableAtStartUp", "false"},
+                       {kLevel, "/children/3/children/0/components", "[]"}},
+                      "",
+                      "",
+                      ""},
+        AuthoringCase{"StartMarkOutsideTheTemplate",
+                      {{kLevel, "/components/0/fields/HorsePos", "\"scene:/GameManager\""}},
+                      kLevel,
+                      "/Level",
+                      "HorsePos"},
+        AuthoringCase{"PathEndWithoutPathDrawScript",
+                      {{kLevel, "/children/2/components", "[]"}},
+                      kLevel,
+                      "/Level",
+                      "DestinationTarget"}),
+    test::CaseName);
+
+}  // namespace
