@@ -12,6 +12,7 @@ class WorldLinks : public LinkContext {
   SceneObject* FindObject(const std::string& path) override;
   Object* LoadAsset(const std::string& path) override;
   std::shared_ptr<const TemplateData> LoadTemplate(const std::string& path) override;
+  int SceneCount() override;
 };
 
 }  // namespace engine

@@ -150,8 +150,9 @@ INSTANTIATE_TEST_SUITE_P(
             "scenes/main.json", "/B has no Recorder"},
         BrokenCase{"UnknownObjectKey", R"([{"name": "A", "colour": 1}])", "scenes/main.json",
                    "field colour: unknown object key"},
-        BrokenCase{"MissingTemplate", R"([{"template": "templates/none.json"}])",
-                   "templates/none.json", "cannot read the file"},
+        BrokenCase{"MissingTemplate", R"([{"name": "A", "template": "templates/none.json"}])",
+                   "scenes/main.json",
+                   "object /A: field template: \"templates/none.json\": no such file"},
         BrokenCase{"TemplateInsideItself", R"([{"template": "templates/loop.json"}])",
                    "templates/loop.json", "contains itself"}),
     [](const auto& info) { return std::string(info.param.name); });
