@@ -68,8 +68,10 @@ class Reader {
   bool end_object() { return Close(dom_.end_object()); }
   bool start_array(std::size_t n) { return Open(true) && dom_.start_array(n); }
   bool end_array() { return Close(dom_.end_array()); }
-  bool parse_error(std::size_t offset, const std::string&, const nlohmann::detail::exception& e) {
-    offset_ = offset;
+  bool parse_error(std::size_t offset, const std::string& token,
+                   const nlohmann::detail::exception& e) {
+    // The offset is past the token; point at its start.
+    offset_ = offset > token.size() ? offset - token.size() : 0;
     // 406: a number the lexer read but a double cannot hold.
     problem_ = e.id == 406 ? "a number beyond the range of a double" : "bad JSON";
     return false;
@@ -81,7 +83,7 @@ class Reader {
       throw ContentError(file, "", "",
                          "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels at " +
                              Position(text, OpeningOfLevel(text, kMaxJsonDepth + 1)));
-    std::string where = problem_ + " at " + Position(text, offset_ > 0 ? offset_ - 1 : 0);
+    std::string where = problem_ + " at " + Position(text, offset_);
     if (!place_.empty()) where += ", in " + Place();
     throw ContentError(file, "", "", where);
   }
