@@ -48,7 +48,7 @@ std::string PathFault(const std::string& contentPath) {
   if (path.has_root_path())
     return "an absolute path (content paths are relative to the content folder)";
   for (const auto& step : path)
-    if (step == "..") return "a path that climbs out of the content folder with \"..\"";
+    if (step == "..") return "a \"..\" step (content paths only go down from the content folder)";
   return "";
 }
 }  // namespace
@@ -125,6 +125,12 @@ const std::vector<std::string>& ContentLibrary::sceneFiles() {
 std::shared_ptr<const TemplateData> ContentLibrary::LoadTemplate(const std::string& contentPath) {
   std::lock_guard lock(mutex_);
   if (auto it = templates_.find(contentPath); it != templates_.end()) return it->second;
+  // Each template placed inside another adds a level of objects, so this bounds the
+  // recursion before the template's height is known.
+  if (templatesBeingRead.size() >= static_cast<size_t>(kMaxObjectDepth))
+    throw ContentError(contentPath, "", "",
+                       "templates placed inside each other deeper than " +
+                           std::to_string(kMaxObjectDepth) + " levels");
   if (!templatesBeingRead.insert(contentPath).second)
     throw ContentError(contentPath, "", "", "the template contains itself");
   struct Done {

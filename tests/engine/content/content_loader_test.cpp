@@ -222,11 +222,28 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"AbsoluteTemplatePath", R"([{"template": "/etc/passwd"}])", "scenes/main.json",
                    "field template: \"/etc/passwd\": an absolute path"},
         BrokenCase{"TemplatePathClimbingOut", R"([{"template": "../../../../etc/passwd"}])",
-                   "scenes/main.json",
-                   "field template: \"../../../../etc/passwd\": a path that climbs out"},
+                   "scenes/main.json", "field template: \"../../../../etc/passwd\": a \"..\" step"},
         BrokenCase{"TemplateInsideItself", R"([{"template": "templates/loop.json"}])",
                    "templates/loop.json", "contains itself"}),
     [](const auto& info) { return info.param.name; });
+
+// Each template placing the next: the reading stops at the object limit, before the
+// chain's height is known.
+TEST_F(ContentFixture, TemplatesPlacedInsideEachOtherStopAtTheObjectLimit) {
+  const int chain = 1000;
+  for (int i = 0; i < chain; ++i)
+    Write("templates/t" + std::to_string(i) + ".json",
+          "{\"name\": \"T\", \"children\": [{\"template\": \"templates/t" + std::to_string(i + 1) +
+              ".json\"}]}");
+  Write("templates/t" + std::to_string(chain) + ".json", R"({"name": "Last"})");
+  Scene(R"([{"template": "templates/t0.json"}])");
+  try {
+    Loaded loaded(root);
+    FAIL() << "no error";
+  } catch (const ContentError& e) {
+    EXPECT_NE(std::string(e.what()).find("deeper than 32 levels"), std::string::npos) << e.what();
+  }
+}
 
 // Assets that break their own rules, read alone.
 TEST_F(ContentFixture, AssetsAreCheckedOnceTheirFieldsAreRead) {
@@ -276,7 +293,7 @@ TEST_F(ContentFixture, ContentPathsResolveInsideTheRootOnly) {
   } cases[] = {
       {"templates/out.json", "the path leads outside the content folder"},
       {"templates/away/t.json", "the path leads outside the content folder"},
-      {"templates/../templates/in.json", "a path that climbs out"},
+      {"templates/../templates/in.json", "a \"..\" step"},
       {"templates", "not a file"},
       {"", "an empty path"},
   };
