@@ -32,7 +32,7 @@ void RegisterFrontendTypes() {
       .Op("DestroyPlayer", &ColliderActions::DestroyPlayer)
       .Op("Destroy2DPlayer", &ColliderActions::Destroy2DPlayer);
   TypeBuilder<SceneChange>("SceneChange")
-      .Field("SceneBuildIndex", &SceneChange::SceneBuildIndex)
+      .SceneIndexField("SceneBuildIndex", &SceneChange::SceneBuildIndex)
       .Field("mode", &SceneChange::mode)
       .Op("LoadScene", &SceneChange::LoadScene)
       .Op("UnloadScene", &SceneChange::UnloadScene);

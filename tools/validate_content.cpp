@@ -5,15 +5,28 @@
 #include "engine/content/content_checks.h"
 #include "engine/content/content_library.h"
 #include "engine/content/validate.h"
+#include "engine/platform/app_settings.h"
+#include "engine/reflect/type_info.h"
 #include "game_types.h"
 
 int main(int argc, char** argv) {
   const char* root = argc > 1 ? argv[1] : SR_CONTENT_DIR;
-  RegisterGameTypes();
+  try {
+    RegisterGameTypes();
+  } catch (const engine::RegistryError& e) {
+    std::fprintf(stderr, "type registry: %s\n", e.what());
+    return 1;
+  }
   engine::ContentLibrary library(root);
   engine::ContentChecks checks;
   AddGameContentChecks(checks);
-  const auto errors = engine::ValidateContent(library, checks);
+  auto errors = engine::ValidateContent(library, checks);
+  // Checking the files present cannot notice one missing; the game needs this one.
+  try {
+    engine::AppInfo::Load();
+  } catch (const engine::ContentError& e) {
+    errors.push_back(e);
+  }
   for (const auto& e : errors) std::fprintf(stderr, "%s\n", e.what());
   if (errors.empty()) std::printf("content under %s is sound\n", root);
   return errors.empty() ? 0 : 1;

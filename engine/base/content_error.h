@@ -19,4 +19,14 @@ class ContentError : public std::runtime_error {
   std::string file_, objectPath_, field_, problem_;
 };
 
+// A content path that names no readable file inside the content root (missing, not a
+// file, or leading outside). The file, object and field holding the path report it,
+// with Reason() naming the path; left unreported, the path itself stands as the file.
+class BadContentPath : public ContentError {
+ public:
+  BadContentPath(std::string path, std::string problem)
+      : ContentError(std::move(path), "", "", std::move(problem)) {}
+  std::string Reason() const { return "\"" + file() + "\": " + problem(); }
+};
+
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/base/content_error.h"
 #include "engine/content/content_library.h"
 #include "engine/content/instantiate.h"
+#include "engine/content/library_links.h"
 #include "engine/reflect/live_links.h"
 #include "engine/reflect/type_info.h"
 #include "engine/scene/world.h"
@@ -12,25 +13,28 @@
 namespace engine {
 
 // References within one content file, by the paths the file declares.
-class Builder::FileLinks : public LinkContext {
+class Builder::FileLinks : public LibraryLinks {
  public:
   FileLinks(std::string file, bool sceneUnbound)
-      : file(std::move(file)), sceneUnbound(sceneUnbound) {}
-  // "scene:/Path" names an object of the live scenes the file is placed in.
+      : file(std::move(file)),
+        sceneUnbound(sceneUnbound),
+        // Scenes are read only through the build list, so any other file is a template.
+        placed(!ContentLibrary::exists() || !ContentLibrary::Get().IsSceneFile(this->file)) {}
+  // "scene:/Path" names an object of the live scenes a template is placed in; a scene
+  // file has no scene around it to name.
   SceneObject* FindObject(const std::string& path) override {
-    if (IsSceneReference(path)) return LiveLinks().FindObject(path.substr(kScenePrefix.size()));
+    if (IsSceneReference(path)) {
+      if (!placed)
+        throw FieldError("\"" + path + "\": \"scene:\" references are only for templates");
+      return LiveLinks().FindObject(path.substr(kScenePrefix.size()));
+    }
     auto it = byPath.find(path);
     return it == byPath.end() ? nullptr : it->second;
   }
   bool Unbound(const std::string& path) override { return sceneUnbound && IsSceneReference(path); }
-  Object* LoadAsset(const std::string& path) override {
-    return ContentLibrary::Get().LoadAsset(path);
-  }
-  std::shared_ptr<const TemplateData> LoadTemplate(const std::string& path) override {
-    return ContentLibrary::Get().LoadTemplate(path);
-  }
   std::string file;
   bool sceneUnbound;
+  bool placed;
   std::map<std::string, SceneObject*> byPath;
 
  private:

@@ -1,16 +1,18 @@
 #include "engine/content/content_library.h"
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
 
 #include "engine/base/content_error.h"
+#include "engine/content/json_text.h"
+#include "engine/content/library_links.h"
 #include "engine/content/object_data.h"
 #include "engine/content/parse.h"
 #include "engine/content/world_links.h"
 #include "engine/reflect/asset.h"
-#include "engine/reflect/link_context.h"
 #include "engine/reflect/type_info.h"
 
 namespace engine {
@@ -22,20 +24,6 @@ std::map<std::string, ContentLibrary::Decoder>& Decoders() {
   return decoders;
 }
 
-// "line L, column C" of a byte offset, for parse errors.
-std::string Position(const std::string& text, size_t offset) {
-  size_t line = 1, column = 1;
-  for (size_t i = 0; i < offset && i < text.size(); ++i) {
-    if (text[i] == '\n') {
-      ++line;
-      column = 1;
-    } else {
-      ++column;
-    }
-  }
-  return "line " + std::to_string(line) + ", column " + std::to_string(column);
-}
-
 bool IsContentPath(const std::string& s) {
   return s.rfind("templates/", 0) == 0 || s.rfind("assets/", 0) == 0;
 }
@@ -45,21 +33,25 @@ std::string Extension(const std::string& path) {
   return dot == std::string::npos ? "" : path.substr(dot);
 }
 
-// Assets and templates may name other assets and templates, never scene objects.
-class LibraryLinks : public LinkContext {
- public:
-  explicit LibraryLinks(ContentLibrary& library) : library_(library) {}
-  SceneObject* FindObject(const std::string&) override { return nullptr; }
-  Object* LoadAsset(const std::string& path) override { return library_.LoadAsset(path); }
-  std::shared_ptr<const TemplateData> LoadTemplate(const std::string& path) override {
-    return library_.LoadTemplate(path);
-  }
-
- private:
-  ContentLibrary& library_;
-};
-
 thread_local std::set<std::string> templatesBeingRead;
+
+// Whether `path` lies inside `folder`, both already free of links and dot steps.
+bool IsInside(const std::filesystem::path& path, const std::filesystem::path& folder) {
+  const std::filesystem::path relative = path.lexically_relative(folder);
+  return !relative.empty() && *relative.begin() != "..";
+}
+
+// Why a content path cannot stand, before the file system is asked; empty if it can.
+std::string PathFault(const std::string& contentPath) {
+  if (contentPath.empty()) return "an empty path";
+  if (contentPath.find('\0') != std::string::npos) return "a path with a NUL byte";
+  const std::filesystem::path path(contentPath);
+  if (path.has_root_path())
+    return "an absolute path (content paths are relative to the content folder)";
+  for (const auto& step : path)
+    if (step == "..") return "a \"..\" step (content paths only go down from the content folder)";
+  return "";
+}
 }  // namespace
 
 ContentLibrary::ContentLibrary(std::filesystem::path root) : root_(std::move(root)) {
@@ -84,36 +76,65 @@ void ContentLibrary::RegisterDecoder(const std::string& extension, Decoder decod
   Decoders()[extension] = std::move(decoder);
 }
 
+std::filesystem::path ContentLibrary::Locate(const std::string& contentPath) const {
+  if (const std::string fault = PathFault(contentPath); !fault.empty())
+    throw BadContentPath(contentPath, fault);
+  const std::filesystem::path file = root_ / contentPath;
+  // Resolved with every link followed, so a link inside the folder cannot lead out.
+  std::error_code error;
+  const auto real = std::filesystem::weakly_canonical(file, error);
+  const auto realRoot = std::filesystem::weakly_canonical(root_, error);
+  if (error || !IsInside(real, realRoot))
+    throw BadContentPath(contentPath, "the path leads outside the content folder");
+  if (!std::filesystem::exists(real, error))
+    throw BadContentPath(contentPath, "no such file in the content folder");
+  if (!std::filesystem::is_regular_file(real, error))
+    throw BadContentPath(contentPath, "not a file");
+  return file;
+}
+
 Json ContentLibrary::ReadJson(const std::string& contentPath) const {
-  std::ifstream in(root_ / contentPath, std::ios::binary);
-  if (!in) throw ContentError(contentPath, "", "", "cannot read the file under " + root_.string());
+  std::ifstream in(Locate(contentPath), std::ios::binary);
   std::stringstream buffer;
-  buffer << in.rdbuf();
-  const std::string text = buffer.str();
-  try {
-    return Json::parse(text);
-  } catch (const nlohmann::json::parse_error& e) {
-    throw ContentError(contentPath, "", "",
-                       "bad JSON at " + Position(text, e.byte > 0 ? e.byte - 1 : 0));
-  }
+  if (in) buffer << in.rdbuf();
+  if (!in || in.bad()) throw BadContentPath(contentPath, "the file cannot be read");
+  return ParseJsonText(buffer.str(), contentPath);
 }
 
 const std::vector<std::string>& ContentLibrary::sceneFiles() {
+  static const std::string kFile = "scenes/build.json";
   std::lock_guard lock(mutex_);
   if (!sceneFiles_.empty()) return sceneFiles_;
-  const Json list = ReadJson("scenes/build.json");
+  const Json list = ReadJson(kFile);
   if (!list.is_object() || !list.contains("scenes") || !list["scenes"].is_array())
-    throw ContentError("scenes/build.json", "", "scenes", "expected a list of scene files");
+    throw ContentError(kFile, "", "scenes", "expected a list of scene files");
+  for (auto& [key, _] : list.items())
+    if (key != "scenes") throw ContentError(kFile, "", key, "unknown key (expected scenes)");
+  if (list["scenes"].empty()) throw ContentError(kFile, "", "scenes", "the list is empty");
+  std::vector<std::string> files;
   for (const Json& item : list["scenes"]) {
-    if (!item.is_string()) throw ContentError("scenes/build.json", "", "scenes", "not a path");
-    sceneFiles_.push_back(item.get<std::string>());
+    const std::string where = "item " + std::to_string(files.size()) + ": ";
+    if (!item.is_string()) throw ContentError(kFile, "", "scenes", where + "not a path");
+    try {
+      Locate(item.get<std::string>());
+    } catch (const BadContentPath& e) {
+      throw ContentError(kFile, "", "scenes", where + e.Reason());
+    }
+    files.push_back(item.get<std::string>());
   }
+  sceneFiles_ = std::move(files);
   return sceneFiles_;
 }
 
 std::shared_ptr<const TemplateData> ContentLibrary::LoadTemplate(const std::string& contentPath) {
   std::lock_guard lock(mutex_);
   if (auto it = templates_.find(contentPath); it != templates_.end()) return it->second;
+  // Each template placed inside another adds a level of objects, so this bounds the
+  // recursion before the template's height is known.
+  if (templatesBeingRead.size() >= static_cast<size_t>(kMaxObjectDepth))
+    throw ContentError(contentPath, "", "",
+                       "templates placed inside each other deeper than " +
+                           std::to_string(kMaxObjectDepth) + " levels");
   if (!templatesBeingRead.insert(contentPath).second)
     throw ContentError(contentPath, "", "", "the template contains itself");
   struct Done {
@@ -124,9 +145,14 @@ std::shared_ptr<const TemplateData> ContentLibrary::LoadTemplate(const std::stri
   data->file = contentPath;
   const Json j = ReadJson(contentPath);
   ParseObject(j, contentPath, "", *this, data->root);
-  Preload(j);
+  Preload(data->root, contentPath);
   templates_[contentPath] = data;
   return data;
+}
+
+bool ContentLibrary::IsSceneFile(const std::string& contentPath) {
+  std::lock_guard lock(mutex_);
+  return std::find(sceneFiles_.begin(), sceneFiles_.end(), contentPath) != sceneFiles_.end();
 }
 
 Asset* ContentLibrary::LoadAsset(const std::string& contentPath) {
@@ -142,30 +168,51 @@ Asset* ContentLibrary::LoadAsset(const std::string& contentPath) {
   for (auto& [key, _] : j.items())
     if (key != "type" && key != "fields")
       throw ContentError(contentPath, "", key, "unknown asset key (expected type, fields)");
+  const Json fields = j.value("fields", Json::object());  // named: items() refers into it
+  if (!fields.is_object())
+    throw ContentError(contentPath, "", "fields", "\"fields\" must be a JSON object");
+  for (auto& [field, _] : fields.items())
+    if (!type->FindField(field))
+      throw ContentError(contentPath, "", field, "unknown field of " + typeName);
   std::unique_ptr<Object> created = type->createAsset();
   auto* asset = static_cast<Asset*>(created.release());
+  // Listed before its fields are read, so assets that name each other find it.
   assets_[contentPath].reset(asset);
   asset->SetContentPath(contentPath);
-  LibraryLinks links(*this);
-  const Json fields = j.value("fields", Json::object());  // named: items() refers into it
-  for (auto& [field, value] : fields.items()) {
-    const FieldInfo* info = type->FindField(field);
-    if (!info) throw ContentError(contentPath, "", field, "unknown field of " + typeName);
-    try {
-      info->set(asset, value, links);
-    } catch (const FieldError& e) {
-      assets_.erase(contentPath);
-      throw ContentError(contentPath, "", field, e.what());
+  try {
+    LibraryLinks links(this);
+    for (auto& [field, value] : fields.items()) {
+      try {
+        type->FindField(field)->set(asset, value, links);
+      } catch (const FieldError& e) {
+        throw ContentError(contentPath, "", field, e.what());
+      }
     }
+    asset->Check();
+  } catch (...) {
+    assets_.erase(contentPath);
+    throw;
   }
   return asset;
 }
 
-void ContentLibrary::Preload(const Json& value) {
+void ContentLibrary::Preload(const ObjectData& object, const std::string& file) {
+  for (const ComponentData& component : object.components)
+    for (auto& [field, value] : component.fields.items()) {
+      try {
+        PreloadValue(value);
+      } catch (const BadContentPath& e) {
+        throw ContentError(file, object.path, component.type->name + "." + field, e.Reason());
+      }
+    }
+  for (const ObjectData& child : object.children) Preload(child, file);
+}
+
+void ContentLibrary::PreloadValue(const Json& value) {
   if (value.is_string()) {
     PreloadPath(value.get<std::string>());
   } else if (value.is_structured()) {
-    for (const Json& item : value) Preload(item);
+    for (const Json& item : value) PreloadValue(item);
   }
 }
 
@@ -186,9 +233,7 @@ std::shared_ptr<void> ContentLibrary::Resource(const std::string& contentPath) {
   auto decoder = Decoders().find(Extension(contentPath));
   if (decoder == Decoders().end())
     throw ContentError(contentPath, "", "", "no decoder for this kind of file");
-  if (!std::filesystem::exists(root_ / contentPath))
-    throw ContentError(contentPath, "", "", "missing resource file");
-  std::shared_ptr<void> decoded = decoder->second(root_ / contentPath);
+  std::shared_ptr<void> decoded = decoder->second(Locate(contentPath));
   if (!decoded) throw ContentError(contentPath, "", "", "the file cannot be decoded");
   resources_[contentPath] = decoded;
   return decoded;

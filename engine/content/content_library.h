@@ -30,12 +30,19 @@ class ContentLibrary {
   // Scene files by build index, from "scenes/build.json".
   const std::vector<std::string>& sceneFiles();
 
-  // Parses a content file; a missing file or bad JSON is a ContentError.
+  // The file a content path names. Paths are relative to the root and stay inside it:
+  // an absolute path, a ".." step, or a symbolic link leading out is refused, as is a
+  // path to nothing or to a folder, with a BadContentPath.
+  std::filesystem::path Locate(const std::string& contentPath) const;
+  // Parses a content file; an unreadable file or bad JSON is a ContentError.
   Json ReadJson(const std::string& contentPath) const;
   std::shared_ptr<const TemplateData> LoadTemplate(const std::string& contentPath);
+  // True for a file of the build list, once the list has been read.
+  bool IsSceneFile(const std::string& contentPath);
   Asset* LoadAsset(const std::string& contentPath);
-  // Reads every template, asset and resource that `value` names, recursively.
-  void Preload(const Json& value);
+  // Reads every template, asset and resource that the fields of `object` (of `file`)
+  // and of its children name; a path to no readable file is an error at that field.
+  void Preload(const ObjectData& object, const std::string& file);
 
   // Resource decoders by file extension (".png", ".ogg"): run when a content file
   // naming such a resource is loaded, so decoding happens off the main thread.
@@ -44,6 +51,7 @@ class ContentLibrary {
   std::shared_ptr<void> Resource(const std::string& contentPath);
 
  private:
+  void PreloadValue(const Json& value);
   void PreloadPath(const std::string& contentPath);
 
   std::filesystem::path root_;

@@ -36,9 +36,9 @@ std::unique_ptr<PreparedScene> ContentSceneSource::Prepare(
     if (key != "objects") throw ContentError(scene->file, "", key, "unknown scene key");
   const size_t count = j["objects"].size();
   for (size_t i = 0; i < count; ++i) {
-    const Json& object = j["objects"][i];
-    ParseObject(object, scene->file, "", library_, scene->roots.emplace_back());
-    library_.Preload(object);  // templates, assets and resources its fields name
+    ObjectData& root = scene->roots.emplace_back();
+    ParseObject(j["objects"][i], scene->file, "", library_, root);
+    library_.Preload(root, scene->file);  // templates, assets and resources its fields name
     progress(0.1f + 0.9f * static_cast<float>(i + 1) / static_cast<float>(count));
   }
   Check(*scene);

@@ -31,6 +31,8 @@ struct ObjectData {
   std::vector<ObjectData> children;
   // Set when this object is an instance of a template; `children` is then empty.
   std::shared_ptr<const TemplateData> instanceOf;
+  // Levels of objects from this one down, those of template instances included.
+  int height = 1;
 };
 
 struct TemplateData {

@@ -28,6 +28,7 @@ void ReadKey(const nlohmann::json& j, const char* key, T& out, const Where& wher
       std::shared_ptr<const TemplateData> LoadTemplate(const std::string&) override {
         return nullptr;
       }
+      int SceneCount() override { return 0; }
     } none;
     codec::Read(j[key], out, none);
   } catch (const FieldError& e) {
@@ -55,10 +56,24 @@ void ParseComponent(const nlohmann::json& j, const Where& where, ComponentData& 
   out.fields = j["fields"];
 }
 
+std::shared_ptr<const TemplateData> LoadInstanced(const std::string& path, ContentLibrary& library,
+                                                  const Where& where) {
+  try {
+    return library.LoadTemplate(path);
+  } catch (const BadContentPath& e) {
+    where.Fail("template", e.Reason());
+  }
+}
+
+void CheckDepth(int depth, int height, const Where& where, const char* field) {
+  if (depth + height - 1 > kMaxObjectDepth)
+    where.Fail(field, "objects nest deeper than " + std::to_string(kMaxObjectDepth) + " levels");
+}
+
 }  // namespace
 
 void ParseObject(const nlohmann::json& j, const std::string& file, const std::string& parentPath,
-                 ContentLibrary& library, ObjectData& out) {
+                 ContentLibrary& library, ObjectData& out, int depth) {
   static const char* kKeys[] = {"name",  "tag",        "active",   "position", "rotation",
                                 "scale", "components", "children", "template"};
   const Where unnamed{file, parentPath};
@@ -67,7 +82,11 @@ void ParseObject(const nlohmann::json& j, const std::string& file, const std::st
   if (isInstance) {
     std::string templatePath;
     ReadKey(j, "template", templatePath, unnamed);
-    out.instanceOf = library.LoadTemplate(templatePath);
+    // Named at its own path when the instance names itself, else at its parent.
+    const std::string ownPath = j.contains("name") && j["name"].is_string()
+                                    ? parentPath + "/" + j["name"].get<std::string>()
+                                    : parentPath;
+    out.instanceOf = LoadInstanced(templatePath, library, {file, ownPath});
     out.name = out.instanceOf->root.name;
   }
   if (j.contains("name") || !isInstance) {
@@ -97,16 +116,22 @@ void ParseObject(const nlohmann::json& j, const std::string& file, const std::st
   if (isInstance) {
     if (j.contains("children") || j.contains("components"))
       where.Fail("template", "a template instance takes no components or children of its own");
+    out.height = out.instanceOf->root.height;
+    CheckDepth(depth, out.height, where, "template");
     return;
   }
+  CheckDepth(depth, 1, where, "");
   if (j.contains("components")) {
     if (!j["components"].is_array()) where.Fail("components", "\"components\" must be a list");
     for (const auto& c : j["components"]) ParseComponent(c, where, out.components.emplace_back());
   }
   if (j.contains("children")) {
     if (!j["children"].is_array()) where.Fail("children", "\"children\" must be a list");
-    for (const auto& child : j["children"])
-      ParseObject(child, file, out.path, library, out.children.emplace_back());
+    for (const auto& child : j["children"]) {
+      ObjectData& built = out.children.emplace_back();
+      ParseObject(child, file, out.path, library, built, depth + 1);
+      out.height = std::max(out.height, built.height + 1);
+    }
   }
 }
 

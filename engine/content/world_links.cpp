@@ -11,22 +11,30 @@ WorldLinks& WorldLinks::Get() {
   return links;
 }
 
-Object* WorldLinks::LoadAsset(const std::string& path) {
+namespace {
+// Runs `use` on the live library; its content errors become the field's.
+template <class F>
+auto FromLibrary(F&& use) {
   if (!ContentLibrary::exists()) throw FieldError("no content library");
   try {
-    return ContentLibrary::Get().LoadAsset(path);
+    return use(ContentLibrary::Get());
   } catch (const ContentError& e) {
     throw FieldError(e.what());
   }
 }
+}  // namespace
+
+Object* WorldLinks::LoadAsset(const std::string& path) {
+  return FromLibrary([&](ContentLibrary& library) -> Object* { return library.LoadAsset(path); });
+}
 
 std::shared_ptr<const TemplateData> WorldLinks::LoadTemplate(const std::string& path) {
-  if (!ContentLibrary::exists()) throw FieldError("no content library");
-  try {
-    return ContentLibrary::Get().LoadTemplate(path);
-  } catch (const ContentError& e) {
-    throw FieldError(e.what());
-  }
+  return FromLibrary([&](ContentLibrary& library) { return library.LoadTemplate(path); });
+}
+
+int WorldLinks::SceneCount() {
+  return FromLibrary(
+      [](ContentLibrary& library) { return static_cast<int>(library.sceneFiles().size()); });
 }
 
 }  // namespace engine

@@ -10,6 +10,7 @@ class WorldLinks : public SceneLinks {
   static WorldLinks& Get();
   Object* LoadAsset(const std::string& path) override;
   std::shared_ptr<const TemplateData> LoadTemplate(const std::string& path) override;
+  int SceneCount() override;
 };
 
 }  // namespace engine

@@ -23,7 +23,6 @@ const std::string& identifier() {
 void Load() {
   if (!ContentLibrary::exists()) return;
   ContentLibrary& library = ContentLibrary::Get();
-  if (!std::filesystem::exists(library.root() / AppSettings::kContentPath)) return;
   auto* loaded = dynamic_cast<AppSettings*>(library.LoadAsset(AppSettings::kContentPath));
   if (!loaded)
     throw ContentError(AppSettings::kContentPath, "", "type", "expected an AppSettings asset");

@@ -21,8 +21,8 @@ class AppSettings : public Asset {
 namespace AppInfo {
 const AppSettings& settings();
 const std::string& identifier();
-// Reads the asset from the live content library; without the file the defaults stay.
-// A broken file is a ContentError.
+// Reads the asset from the live content library; the game cannot run without it, so
+// a missing or broken file is a ContentError. Without a library the defaults stay.
 void Load();
 void Set(const AppSettings& settings);
 }  // namespace AppInfo

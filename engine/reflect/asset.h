@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "engine/base/content_error.h"
 #include "engine/scene/object.h"
 
 namespace engine {
@@ -11,6 +12,15 @@ class Asset : public Object {
  public:
   const std::string& contentPath() const { return contentPath_; }
   void SetContentPath(std::string path) { contentPath_ = std::move(path); }
+
+  // Runs once its fields are read: an asset whose values break its own rules (a list
+  // that must not be empty, say) throws a ContentError through Refuse.
+  virtual void Check() const {}
+
+ protected:
+  [[noreturn]] void Refuse(const std::string& field, const std::string& problem) const {
+    throw ContentError(contentPath_, "", field, problem);
+  }
 
  private:
   std::string contentPath_;

@@ -1,6 +1,8 @@
 #include "engine/reflect/codec.h"
 
-#include <cstdio>
+#include <algorithm>
+#include <cctype>
+#include <cmath>
 #include <set>
 
 #include "engine/reflect/type_info.h"
@@ -18,26 +20,41 @@ void Mismatch(const char* expected, const Json& got) {
   throw FieldError(std::string("expected ") + expected + ", got " + got.dump());
 }
 
+double ReadNumber(const Json& j, double limit) {
+  if (!j.is_number()) Mismatch("a number", j);
+  const double value = j.get<double>();
+  if (std::abs(value) > limit) Mismatch("a number within the range of a float", j);
+  return value;
+}
+
+namespace {
+// A colour written "#RRGGBB" (opaque) or "#RRGGBBAA".
+bool ReadHexColour(const std::string& s, float* out) {
+  if ((s.size() != 7 && s.size() != 9) || s[0] != '#') return false;
+  if (!std::all_of(s.begin() + 1, s.end(), [](unsigned char c) { return std::isxdigit(c); }))
+    return false;
+  for (size_t i = 0; i < 4; ++i)
+    out[i] = 1 + 2 * i < s.size() ? std::stoi(s.substr(1 + 2 * i, 2), nullptr, 16) / 255.0f : 1.0f;
+  return true;
+}
+}  // namespace
+
 void ReadFloats(const Json& j, float* out, int count) {
-  if (count == 4 && j.is_string()) {  // a colour as "#RRGGBB" or "#RRGGBBAA"
-    const std::string s = j.get<std::string>();
-    unsigned r = 0, g = 0, b = 0, a = 255;
-    const bool ok = s.size() == 7   ? std::sscanf(s.c_str(), "#%2x%2x%2x", &r, &g, &b) == 3
-                    : s.size() == 9 ? std::sscanf(s.c_str(), "#%2x%2x%2x%2x", &r, &g, &b, &a) == 4
-                                    : false;
-    if (!ok) Mismatch("a colour \"#RRGGBB\" or \"#RRGGBBAA\"", j);
-    const unsigned parts[4] = {r, g, b, a};
-    for (int i = 0; i < 4; ++i) out[i] = static_cast<float>(parts[i]) / 255.0f;
+  if (count == 4 && j.is_string()) {
+    if (!ReadHexColour(j.get<std::string>(), out))
+      Mismatch("a colour \"#RRGGBB\" or \"#RRGGBBAA\"", j);
     return;
   }
-  const bool colourWithoutAlpha = count == 4 && j.is_array() && j.size() == 3;
-  if (!j.is_array() || (j.size() != static_cast<size_t>(count) && !colourWithoutAlpha))
+  // Every component written out: a colour is four numbers, r g b a.
+  if (!j.is_array() || j.size() != static_cast<size_t>(count))
     throw FieldError("expected a list of " + std::to_string(count) + " numbers, got " + j.dump());
   for (size_t i = 0; i < j.size(); ++i) {
-    if (!j[i].is_number()) Mismatch("numbers", j);
-    out[i] = j[i].get<float>();
+    try {
+      out[i] = static_cast<float>(ReadNumber(j[i], std::numeric_limits<float>::max()));
+    } catch (const FieldError& e) {
+      throw FieldError("item " + std::to_string(i) + ": " + e.what());
+    }
   }
-  if (colourWithoutAlpha) out[3] = 1.0f;
 }
 
 Json WriteFloats(const float* values, int count) {
@@ -49,9 +66,10 @@ Json WriteFloats(const float* values, int count) {
 int ReadEnum(const Json& j, std::type_index type) {
   const EnumInfo* info = Registry::Get().FindEnum(type);
   if (!info) throw FieldError(std::string("unregistered enumeration ") + type.name());
-  if (j.is_number_integer()) {
+  if (j.is_number()) {
+    const int value = ReadInteger<int>(j);
     for (auto& [n, v] : info->values)
-      if (v == j.get<int>()) return v;
+      if (v == value) return v;
     throw FieldError("no " + info->name + " has the value " + j.dump());
   }
   if (!j.is_string()) Mismatch("an enumeration name", j);
@@ -105,7 +123,10 @@ static std::string PathOf(const Json& j) {
 
 SceneObject* ResolveObject(const Json& j, LinkContext& links) {
   const std::string path = PathOf(j);
-  const std::string objectPath = path.substr(0, path.find('#'));
+  const size_t hash = path.find('#');
+  if (hash != std::string::npos && hash + 1 == path.size())
+    throw FieldError("the reference " + path + " names no component type after '#'");
+  const std::string objectPath = path.substr(0, hash);
   SceneObject* object = links.FindObject(objectPath);
   if (!object && !links.Unbound(objectPath))
     throw FieldError("dangling reference: no object at " + path);
@@ -135,6 +156,15 @@ Object& ResolveAsset(const Json& j, LinkContext& links) {
 Template ReadTemplate(const Json& j, LinkContext& links) {
   const std::string path = PathOf(j);
   return Template(path, links.LoadTemplate(path));
+}
+
+int ReadSceneIndex(const Json& j, LinkContext& links) {
+  const int index = ReadInteger<int>(j);
+  const int count = links.SceneCount();
+  if (index < 0 || index >= count)
+    throw FieldError("no scene with build index " + std::to_string(index) +
+                     " in the build list (0 to " + std::to_string(count - 1) + ")");
+  return index;
 }
 
 Json WritePath(const Object* target) {

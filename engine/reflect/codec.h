@@ -2,10 +2,13 @@
 // How field values are read from content JSON and written to the state dump. Included
 // by the files that register types; everything else sees only type_info.h.
 #include <array>
+#include <cstdint>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <type_traits>
 #include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "engine/base/math.h"
@@ -43,6 +46,8 @@ constexpr bool IsPlainStruct =
     !std::is_base_of_v<EventBase, T>;
 
 // Non-template parts, in codec.cpp.
+// A number no larger in size than `limit` (the largest value of the field's type).
+double ReadNumber(const Json& j, double limit);
 void ReadFloats(const Json& j, float* out, int count);
 Json WriteFloats(const float* values, int count);
 int ReadEnum(const Json& j, std::type_index type);
@@ -57,6 +62,23 @@ Object& ResolveAsset(const Json& j, LinkContext& links);
 Json WritePath(const Object* target);
 Template ReadTemplate(const Json& j, LinkContext& links);
 [[noreturn]] void Mismatch(const char* expected, const Json& got);
+// A build index of a scene in the build list.
+int ReadSceneIndex(const Json& j, LinkContext& links);
+
+// A whole number within the range of T: a fraction, or a value past the range that
+// would otherwise wrap, is refused.
+template <class T>
+T ReadInteger(const Json& j) {
+  const bool fits = j.is_number_unsigned()  ? std::in_range<T>(j.get<std::uint64_t>())
+                    : j.is_number_integer() ? std::in_range<T>(j.get<std::int64_t>())
+                                            : false;
+  if (!fits) {
+    const std::string range = std::to_string(std::numeric_limits<T>::min()) + " to " +
+                              std::to_string(std::numeric_limits<T>::max());
+    Mismatch(("a whole number from " + range).c_str(), j);
+  }
+  return j.get<T>();
+}
 
 template <class T>
 std::string TypeName() {
@@ -96,11 +118,9 @@ void Read(const Json& j, T& out, LinkContext& links) {
     if (!j.is_boolean()) Mismatch("true or false", j);
     out = j.get<bool>();
   } else if constexpr (std::is_integral_v<T>) {
-    if (!j.is_number_integer()) Mismatch("a whole number", j);
-    out = j.get<T>();
+    out = ReadInteger<T>(j);
   } else if constexpr (std::is_floating_point_v<T>) {
-    if (!j.is_number()) Mismatch("a number", j);
-    out = j.get<T>();
+    out = static_cast<T>(ReadNumber(j, std::numeric_limits<T>::max()));
   } else if constexpr (std::is_same_v<T, std::string>) {
     if (!j.is_string()) Mismatch("a string", j);
     out = j.get<std::string>();

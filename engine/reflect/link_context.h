@@ -30,6 +30,8 @@ class LinkContext {
   // The configuration asset at content path `path`; throws FieldError if it cannot be.
   virtual Object* LoadAsset(const std::string& path) = 0;
   virtual std::shared_ptr<const TemplateData> LoadTemplate(const std::string& path) = 0;
+  // How many scenes the build list holds, for fields that name a scene by build index.
+  virtual int SceneCount() = 0;
 };
 
 }  // namespace engine

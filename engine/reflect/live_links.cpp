@@ -29,6 +29,10 @@ std::shared_ptr<const TemplateData> SceneLinks::LoadTemplate(const std::string&)
   throw FieldError("no content library");
 }
 
+int SceneLinks::SceneCount() {
+  throw FieldError("no content library");
+}
+
 LinkContext& LiveLinks() {
   static SceneLinks sceneOnly;
   return installed ? *installed : sceneOnly;

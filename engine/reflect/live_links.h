@@ -4,12 +4,13 @@
 namespace engine {
 
 // References by absolute path into the loaded scenes ("/Canvas/Panel"). Without a
-// content library there are no assets or templates to load.
+// content library there are no assets, templates or scene list.
 class SceneLinks : public LinkContext {
  public:
   SceneObject* FindObject(const std::string& path) override;
   Object* LoadAsset(const std::string& path) override;
   std::shared_ptr<const TemplateData> LoadTemplate(const std::string& path) override;
+  int SceneCount() override;
 };
 
 // The links of the running game, for event arguments, delayed calls and scenario

@@ -79,6 +79,16 @@ class TypeBuilder {
     return *this;
   }
 
+  // An int holding a scene's build index: content must name a scene of the build list.
+  template <class C>
+  TypeBuilder& SceneIndexField(const std::string& name, int C::*member) {
+    Field(name, member);
+    info_.fields.back().set = [member](void* instance, const Json& value, LinkContext& links) {
+      static_cast<T*>(instance)->*member = codec::ReadSceneIndex(value, links);
+    };
+    return *this;
+  }
+
   // A value read and written through accessors (a flag with side effects, say).
   template <class V, class C>
   TypeBuilder& Property(const std::string& name, V (C::*getter)() const, void (C::*setter)(V)) {

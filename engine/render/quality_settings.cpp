@@ -9,6 +9,18 @@
 #include "engine/base/time.h"
 #include "engine/content/content_library.h"
 
+namespace engine {
+
+void QualityLevels::Check() const {
+  if (levels.empty()) Refuse("levels", "the list needs at least one level");
+  const int count = static_cast<int>(levels.size());
+  if (startLevel < -1 || startLevel >= count)
+    Refuse("startLevel", "expected -1 (the last level) or a level from 0 to " +
+                             std::to_string(count - 1) + ", got " + std::to_string(startLevel));
+}
+
+}  // namespace engine
+
 namespace engine::QualitySettings {
 namespace {
 struct State {
@@ -56,8 +68,6 @@ void Load() {
   auto* list = dynamic_cast<QualityLevels*>(library.LoadAsset(QualityLevels::kContentPath));
   if (!list)
     throw ContentError(QualityLevels::kContentPath, "", "type", "expected a QualityLevels asset");
-  if (list->levels.empty())
-    throw ContentError(QualityLevels::kContentPath, "", "levels", "the list is empty");
   Set(list->levels, list->startLevel);
 }
 

@@ -27,6 +27,9 @@ class QualityLevels : public Asset {
   std::vector<QualityLevel> levels;
   // The level a run starts with; -1 for the last (most expensive) one.
   int startLevel = -1;
+
+  // At least one level, and a start level of the list.
+  void Check() const override;
 };
 
 // The graphics quality in use. Changing the level applies every setting of it at
@@ -40,7 +43,7 @@ void SetQualityLevel(int index);
 const QualityLevel& current();
 
 // Reads the list from the live content; without the file there is one default level.
-// A broken file is a ContentError; an empty list is one too.
+// A broken file is a ContentError.
 void Load();
 void Set(std::vector<QualityLevel> levels, int startLevel);
 Json Capture();

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "engine/base/content_error.h"
 #include "engine/base/log.h"
 #include "engine/content/content_library.h"
 #include "engine/render/texture.h"
@@ -26,8 +27,21 @@ FT_Library Library() {
   return library;
 }
 
-std::filesystem::path BoldVariant(const std::filesystem::path& regular) {
-  return regular.parent_path() / (regular.stem().string() + "-Bold" + regular.extension().string());
+std::string BoldVariant(const std::string& regular) {
+  const std::filesystem::path path(regular);
+  return (path.parent_path() / (path.stem().string() + "-Bold" + path.extension().string()))
+      .generic_string();
+}
+
+// The file a font's content path names inside the content folder; empty when it names
+// none there (a path leading out of the folder included).
+std::filesystem::path FontFile(const std::string& contentPath) {
+  if (!ContentLibrary::exists()) return contentPath;
+  try {
+    return ContentLibrary::Get().Locate(contentPath);
+  } catch (const BadContentPath&) {
+    return {};
+  }
 }
 }  // namespace
 
@@ -63,14 +77,14 @@ Font* Font::Get(const std::string& contentPath) {
   static std::map<std::string, std::unique_ptr<Font>> fonts;
   auto it = fonts.find(contentPath);
   if (it != fonts.end()) return it->second.get();
-  const std::filesystem::path root = ContentLibrary::exists() ? ContentLibrary::Get().root() : "";
-  const std::filesystem::path file = root / contentPath;
-  std::unique_ptr<Face> regular = Face::Open(file);
+  const std::filesystem::path file = FontFile(contentPath);
+  std::unique_ptr<Face> regular = file.empty() ? nullptr : Face::Open(file);
   std::unique_ptr<Font> font;
   if (regular) {
-    font.reset(new Font(std::move(regular), Face::Open(BoldVariant(file))));
+    const std::filesystem::path bold = FontFile(BoldVariant(contentPath));
+    font.reset(new Font(std::move(regular), bold.empty() ? nullptr : Face::Open(bold)));
   } else {
-    Log::Error("cannot open the font " + file.string());
+    Log::Error("cannot open the font " + contentPath);
   }
   return (fonts[contentPath] = std::move(font)).get();
 }

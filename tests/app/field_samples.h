@@ -30,6 +30,8 @@ class FieldSamples : public engine::LinkContext {
   engine::SceneObject* FindObject(const std::string& path) override;
   engine::Object* LoadAsset(const std::string& path) override;
   std::shared_ptr<const engine::TemplateData> LoadTemplate(const std::string& path) override;
+  // Enough scenes for any sample build index.
+  int SceneCount() override { return 8; }
 
  private:
   engine::Json Value(const std::string& typeName, std::type_index subject,

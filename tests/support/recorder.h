@@ -33,6 +33,7 @@ class Recorder : public engine::Component {
 
   bool recordFrames = false;
   int number = 0;
+  int scene = 0;  // a build index
   float speed = 1.5f;
   std::string label;
   engine::Ref<engine::SceneObject> buddy;

@@ -16,6 +16,7 @@ int main(int argc, char** argv) {
   engine::TypeBuilder<test::Recorder>("Recorder")
       .Field("recordFrames", &test::Recorder::recordFrames)
       .Field("number", &test::Recorder::number)
+      .SceneIndexField("scene", &test::Recorder::scene)
       .Field("speed", &test::Recorder::speed)
       .Field("label", &test::Recorder::label)
       .Field("buddy", &test::Recorder::buddy)

@@ -48,13 +48,16 @@ TEST_P(PracticeLevelMutant, IsReportedWithoutACrash) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, PracticeLevelMutant,
     ::testing::Values(
-        Mutant{"VertexBeyondFloatRange", "Ground",
-               [](nlohmann::json& f) { f["vertices"][2][0] = 3.5e38; }, 1,
-               "templates/levels/practice_level.json: object /PracticeLevel/Ground: field "
-               "MeshCollider.vertices: vertex 2: x = inf is outside -100000 .. 100000 m"},
-        Mutant{"BoxBeyondFloatRange", "Rock", [](nlohmann::json& f) { f["size"][0] = 1e39; }, 1,
-               "templates/levels/practice_level.json: object /PracticeLevel/Rock: field "
-               "BoxCollider.size: x = inf is outside 0 .. 200000 m"},
+        Mutant{
+            "VertexBeyondFloatRange", "Ground",
+            [](nlohmann::json& f) { f["vertices"][2][0] = 3.5e38; }, 1,
+            "templates/levels/practice_level.json: object /PracticeLevel/Ground: field "
+            "MeshCollider.vertices: item 2: item 0: expected a number within the range of a float, "
+            "got 3.5e+38"},
+        Mutant{
+            "BoxBeyondFloatRange", "Rock", [](nlohmann::json& f) { f["size"][0] = 1e39; }, 1,
+            "templates/levels/practice_level.json: object /PracticeLevel/Rock: field "
+            "BoxCollider.size: item 0: expected a number within the range of a float, got 1e+39"},
         Mutant{"TenKilometreBox", "Rock", [](nlohmann::json& f) { f["size"][0] = 10000; }, 0,
                "\terror\tnavigation mesh of /PracticeLevel not built: the grid would be 28871 x "
                "16672 cells of 0.3 m, about 21.5 GiB"}),

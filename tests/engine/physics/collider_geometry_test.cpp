@@ -9,6 +9,7 @@
 #include "engine/physics/sphere_collider.h"
 #include "engine/physics/world_bound.h"
 #include "engine/reflect/link_context.h"
+#include "engine/reflect/live_links.h"
 #include "engine/reflect/type_info.h"
 #include "inline_template.h"
 #include "log_messages.h"
@@ -64,13 +65,13 @@ TEST_P(BrokenGeometry, IsAContentErrorAtItsField) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, BrokenGeometry,
     ::testing::Values(
-        LoadCase{"VertexBeyondFloatRange",
+        LoadCase{"VertexBeyondTheWorld",
                  R"({"type": "MeshCollider", "fields": {"triangles": [0, 1, 2],
-                     "vertices": [[0, 0, 0], [0, 0, 1], [3.5e38, 0, 0]]}})",
-                 "MeshCollider.vertices", "vertex 2: x = inf is outside -100000 .. 100000 m"},
-        LoadCase{"BoxBeyondFloatRange",
-                 R"({"type": "BoxCollider", "fields": {"size": [1e39, 1, 1]}})", "BoxCollider.size",
-                 "x = inf is outside 0 .. 200000 m"},
+                     "vertices": [[0, 0, 0], [0, 0, 1], [3e38, 0, 0]]}})",
+                 "MeshCollider.vertices", "vertex 2: x = 3e+38 is outside -100000 .. 100000 m"},
+        LoadCase{"BoxBeyondTheWorld",
+                 R"({"type": "BoxCollider", "fields": {"size": [1e30, 1, 1]}})", "BoxCollider.size",
+                 "x = 1e+30 is outside 0 .. 200000 m"},
         LoadCase{"NegativeSize", R"({"type": "BoxCollider", "fields": {"size": [1, -2, 1]}})",
                  "BoxCollider.size", "y = -2 is outside 0 .. 200000 m"},
         LoadCase{"CentreOutOfTheWorld",
@@ -140,13 +141,7 @@ TEST_F(ColliderAtFaultTest, AMeshWithAnIndexPastItsVerticesIsNamed) {
 // A scenario's `set` goes through the same check, and a refused value never lands.
 TEST_F(ColliderAtFaultTest, ARefusedValueIsNotSet) {
   auto* box = Box("Rock", Vec3(0), Vec3(1), false, false)->GetComponent<engine::BoxCollider>();
-  struct NoLinks : engine::LinkContext {
-    engine::SceneObject* FindObject(const std::string&) override { return nullptr; }
-    engine::Object* LoadAsset(const std::string&) override { return nullptr; }
-    std::shared_ptr<const engine::TemplateData> LoadTemplate(const std::string&) override {
-      return nullptr;
-    }
-  } links;
+  engine::SceneLinks links;
   const engine::FieldInfo* size = engine::Registry::Get().Find("BoxCollider")->FindField("size");
   EXPECT_THROW(size->set(box, engine::Json::array({2, -1, 2}), links), engine::FieldError);
   EXPECT_EQ(box->size, Vec3(1));
