@@ -113,18 +113,6 @@ nlohmann::json Value(const std::string& text, const ScriptLine& line) {
   }
 }
 
-// Field and argument values go through a plain conversion to the C++ type, so a
-// number beyond an int or a float is refused here rather than wrapped.
-void CheckRange(const std::string& typeName, const nlohmann::json& value, const ScriptLine& line) {
-  if (!value.is_number()) return;
-  const double x = value.get<double>();
-  if (typeName == "int" && (!value.is_number_integer() || x < std::numeric_limits<int>::min() ||
-                            x > std::numeric_limits<int>::max()))
-    Fail(line, "not an int from -2147483648 to 2147483647: " + value.dump());
-  if (typeName == "float" && std::fabs(x) > std::numeric_limits<float>::max())
-    Fail(line, "beyond the range of a float: " + value.dump());
-}
-
 // Everything after the first `n` words of the line.
 std::string After(const ScriptLine& line, size_t n) {
   const std::vector<Word> words = SplitWords(line.rest);
@@ -190,7 +178,6 @@ void RegisterCoreCommands(ScriptCommands& commands, const DumpSections& sections
     if (op->arity == 1 && argText.empty()) Fail(l, l.words[1] + " needs an argument");
     if (op->arity == 0 && !argText.empty()) Fail(l, l.words[1] + " takes no argument");
     const nlohmann::json arg = op->arity == 1 ? Value(argText, l) : nlohmann::json();
-    CheckRange(op->argType, arg, l);
     op->call(holder.instance, op->arity == 1 ? &arg : nullptr, &LiveLinks());
   });
   commands.Register("set", [](const ScriptLine& l, ScriptHost&) {
@@ -198,7 +185,6 @@ void RegisterCoreCommands(ScriptCommands& commands, const DumpSections& sections
     const FieldInfo* field = nullptr;
     FieldTarget holder = WithField(ResolveTarget(l.words[0]), l.words[1], field);
     const nlohmann::json value = Value(After(l, 2), l);
-    CheckRange(field->typeName, value, l);
     field->set(holder.instance, value, LiveLinks());
   });
   commands.Register("move", [](const ScriptLine& l, ScriptHost&) {
