@@ -90,6 +90,10 @@ class Content:
             todo += [s for s in _strings(json.loads(self.text[rel])) if s in self.paths]
         return seen
 
+    def referrers(self, rel):
+        """The content files that refer to the file."""
+        return [r for r in self.json_files if r != rel and rel in _strings(json.loads(self.text[r]))]
+
     def scenes_of(self, rel):
         """The build indices whose scene uses the file; all of them for a file every
         scene needs (the build list, the app settings) or none reaches."""
@@ -119,36 +123,43 @@ class Round:
     def make_mutant(self, index):
         rng = random.Random("%d:%d" % (self.args.seed, index))
         rel = rng.choices(self.content.json_files, self.content.weights)[0]
-        return mutate(rng, rel, json.loads(self.content.text[rel]), self.content.paths)
+        return mutate(rng, rel, json.loads(self.content.text[rel]), self.content.paths,
+                      self.content.referrers(rel))
 
-    def run_on(self, folder, scenes):
-        """The validator and the game on a content folder; None if cut short."""
-        runs = [self.programs.validate(folder, self.deadline)]
+    def run_on(self, content, work, scenes):
+        """The validator and the game on a content folder, the game's files under work;
+        None if the time limit cut them short."""
+        runs = [self.programs.validate(content, self.deadline)]
         for scene in scenes:
             if runs[-1] is None:
                 break
-            runs.append(self.programs.play(folder, scene, os.path.dirname(folder), self.deadline))
+            runs.append(self.programs.play(content, scene, work, self.deadline))
         return None if None in runs else runs
 
     def run_mutant(self, index, keep=False):
+        """The mutant's outcome; its folder is removed unless kept."""
         mutant = self.make_mutant(index)
-        folder = tempfile.mkdtemp(prefix="mutant-%d-" % index, dir=self.work)
-        content = os.path.join(folder, "content")
+        work = tempfile.mkdtemp(prefix="mutant-%d-" % index, dir=self.work)
+        content = os.path.join(work, "content")
         shutil.copytree(self.content.root, content)
-        with open(os.path.join(content, mutant.rel), "wb") as f:
-            f.write(mutant.data)
+        target = os.path.join(content, mutant.rel)
+        if mutant.data is None:
+            os.remove(target)
+        else:
+            with open(target, "wb") as f:
+                f.write(mutant.data)
         try:
-            runs = self.run_on(content, self.content.scenes_of(mutant.rel))
+            runs = self.run_on(content, work, self.content.scenes_of(mutant.rel))
         finally:
             if not keep:
-                shutil.rmtree(folder, ignore_errors=True)
-        if runs is None:
-            return index, mutant, None, None
-        return index, mutant, runs, judge(mutant, runs, lambda text: mutant.rel in text)
+                shutil.rmtree(work, ignore_errors=True)
+        verdict = runs and judge(mutant, runs)
+        return Outcome(index, mutant, runs, verdict, work)
 
     def baseline(self):
         """Runs the unchanged content; a message when it does not run cleanly."""
-        runs = self.run_on(self.content.root_copy, range(len(self.content.scenes)))
+        work = tempfile.mkdtemp(prefix="unchanged-", dir=self.work)
+        runs = self.run_on(self.content.root, work, range(len(self.content.scenes)))
         if runs is None:
             return "the unchanged content did not finish within the time limit"
         for run in runs:
@@ -156,6 +167,19 @@ class Round:
                 return "the unchanged content fails in %s (%s):\n%s" % (
                     run.label, run.ending(), run.stderr[-2000:])
         return None
+
+
+class Outcome:
+    def __init__(self, index, mutant, runs, verdict, folder):
+        self.index = index
+        self.mutant = mutant
+        self.runs = runs  # None when the time limit cut the mutant short
+        self.verdict = verdict
+        self.folder = folder
+
+
+def rerun_command(args):
+    return "python3 tools/fuzz_content.py --build %s --seed %d" % (args.build, args.seed)
 
 
 def run_round(args, rnd):
@@ -173,22 +197,29 @@ def run_round(args, rnd):
             if not pending:
                 unfinished += args.count - next_index
                 break
-            done, pending = futures.wait(pending, return_when=futures.FIRST_COMPLETED)
+            try:
+                done, pending = futures.wait(pending, return_when=futures.FIRST_COMPLETED)
+            except KeyboardInterrupt:
+                # Let the runs under way end, start no more, and report what finished.
+                print("interrupted: finishing the runs under way", file=sys.stderr)
+                rnd.deadline = time.monotonic()
+                continue
             for future in done:
-                index, mutant, runs, verdict = future.result()
-                if runs is None:
+                o = future.result()
+                if o.runs is None:
                     unfinished += 1
                     continue
                 finished += 1
-                if not verdict:
+                if not o.verdict:
                     continue
-                counts[verdict] = counts.get(verdict, 0) + 1
-                folder = write_finding(args.out, index, args.seed, verdict, mutant, runs)
-                key = cause(verdict, mutant, runs)
-                groups.setdefault(verdict, {}).setdefault(key, []).append(
-                    (index, folder, mutant.description()[:200]))
-                print("mutant %d: %s: %s" % (index, verdict, mutant.description()[:200]),
-                      flush=True)
+                counts[o.verdict] = counts.get(o.verdict, 0) + 1
+                folder = write_finding(args.out, rerun_command(args), o.index, o.verdict,
+                                       o.mutant, o.runs)
+                key = cause(o.verdict, o.mutant, o.runs)
+                description = o.mutant.description()[:200]
+                groups.setdefault(o.verdict, {}).setdefault(key, []).append(
+                    (o.index, folder, description))
+                print("mutant %d: %s: %s" % (o.index, o.verdict, description), flush=True)
     for causes in groups.values():
         for found in causes.values():
             found.sort()
@@ -200,14 +231,14 @@ def run_round(args, rnd):
 
 
 def rerun_one(args, rnd):
-    index, mutant, runs, verdict = rnd.run_mutant(args.mutant, keep=True)
-    print(mutant.description())
-    print("must be refused: %s" % ("yes" if mutant.invalid else "not known"))
-    for run in runs or []:
+    o = rnd.run_mutant(args.mutant, keep=True)
+    print(o.mutant.description())
+    print("must be refused: %s" % ("yes" if o.mutant.invalid else "not known"))
+    for run in o.runs or []:
         print("\n== %s: %s\n$ %s\n%s" % (run.label, run.ending(), " ".join(run.argv),
                                          run.stderr[-4000:]))
-    print("verdict: %s" % (verdict or "fine"))
-    return 1 if verdict in FAILING else 0
+    print("verdict: %s\nthe mutant's content stays in %s" % (o.verdict or "fine", o.folder))
+    return 1 if o.verdict in FAILING else 0
 
 
 def main(argv):
@@ -222,8 +253,6 @@ def main(argv):
         rnd = Round(args, content, programs, work)
         if args.mutant is not None:
             return rerun_one(args, rnd)
-        content.root_copy = os.path.join(work, "unchanged", "content")
-        shutil.copytree(content.root, content.root_copy)
         trouble = rnd.baseline()
         if trouble:
             print(trouble, file=sys.stderr)

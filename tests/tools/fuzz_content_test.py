@@ -90,7 +90,7 @@ class MutationClaims(unittest.TestCase):
     def test_a_seed_gives_the_same_mutant(self):
         def make(seed):
             return m.mutate(random.Random(seed), "scenes/menu.json", json.loads(json.dumps(SCENE)),
-                            set())
+                            set(), [])
 
         for seed in range(20):
             a, b = make(seed), make(seed)
@@ -125,40 +125,52 @@ class Judging(unittest.TestCase):
                 self.assertEqual(r.verdict(), expected)
 
     def test_mutant_verdicts(self):
-        def mutant(invalid):
-            return m.Mutant("scenes/a.json", b"", ["type_swap"], ["x at /objects"], invalid)
-
-        def named(text):
-            return "scenes/a.json" in text
-
-        cases = [  # (must be refused, runs, verdict)
-            (True, [run(0), run(0)], "silent"),
-            (False, [run(0), run(0)], None),
-            (True, [run(1, "scenes/a.json: bad"), run(0)], None),
-            (True, [run(1, "some file: bad"), run(1, "scenes/a.json")], "unnamed"),
-            (True, [run(-11), run(0)], "crash"),
-            (True, [run(-6), run(1, "LeakSanitizer: detected memory leaks")], "sanitizer"),
+        changed = m.Mutant("scenes/a.json", b"", ["type_swap"], ["x at /objects"], True)
+        sound = m.Mutant("scenes/a.json", b"", ["workload_size"], ["x at /objects"], False)
+        deleted = m.delete_file("assets/m.json", ["scenes/a.json"])
+        cases = [  # (mutant, runs, verdict)
+            (changed, [run(0), run(0)], "silent"),
+            (sound, [run(0), run(0)], None),
+            (changed, [run(1, "scenes/a.json: bad"), run(0)], None),
+            (changed, [run(1, "some file: bad"), run(1, "scenes/a.json")], "unnamed"),
+            (changed, [run(-11), run(0)], "crash"),
+            (changed, [run(-6), run(1, "LeakSanitizer: detected memory leaks")], "sanitizer"),
+            # A deleted file is named by the file that needs it.
+            (deleted, [run(1, "assets/m.json: cannot read the file")], "unnamed"),
+            (deleted, [run(1, "scenes/a.json: object /Sky: field material: no file")], None),
         ]
-        for invalid, runs, expected in cases:
-            with self.subTest(invalid=invalid, statuses=[r.status for r in runs]):
-                self.assertEqual(judge(mutant(invalid), runs, named), expected)
+        for mutant, runs, expected in cases:
+            with self.subTest(mutant=mutant.steps, statuses=[r.status for r in runs]):
+                self.assertEqual(judge(mutant, runs), expected)
 
-    def test_sanitizer_causes_skip_runtime_frames(self):
-        stderr = "\n".join([
-            "==7==ERROR: AddressSanitizer: stack-overflow on address 0x7ffd (pc 0x1 T0)",
+    def test_sanitizer_causes_name_the_games_own_frames(self):
+        runtime = [
             "    #0 0x7f01 in __sanitizer::StackTrace::StackTrace() sanitizer_stacktrace.h:53",
-            "    #1 0x7f02 in operator new(unsigned long) asan_new_delete.cpp:95",
+            "    #1 0x7f02 in operator new(unsigned long) ../../src/asan_new_delete.cpp:95",
             "    #2 0x5501 in std::vector<int>::_M_allocate(unsigned long) "
             "/usr/include/c++/12/bits/stl_vector.h:378",
-            "    #3 0x5502 in engine::ReadObject(Json const&, int) /src/engine/content/parse.cpp:40",
-            "    #4 0x5503 in engine::ReadObject(Json const&, int) /src/engine/content/parse.cpp:41",
-            "    #5 0x5504 in engine::LoadScene(std::string const&) /src/engine/content/x.cpp:9",
-        ])
+        ]
+        read = "    #3 0x5502 in engine::ReadObject(Json const&, int) ../engine/content/parse.cpp:4"
+        load = "    #5 0x5504 in void engine::Load<int>(std::string const&) /src/engine/x.cpp:9"
+        cases = [  # (report line, frames, cause)
+            ("==7==ERROR: AddressSanitizer: stack-overflow on address 0x7ffd (pc 0x1 T0)",
+             runtime + [read, read, load, read],
+             "AddressSanitizer: stack-overflow in recursion of engine::ReadObject"),
+            ("==7==ERROR: AddressSanitizer: heap-buffer-overflow on address 0x6020 at pc 0x1",
+             runtime + [read, read, load],
+             "AddressSanitizer: heap-buffer-overflow in engine::ReadObject < engine::Load"),
+            ("../engine/nav/grid.cpp:12:5: runtime error: signed integer overflow: "
+             "2147483647 + 1 cannot be represented in type 'int'", [load],
+             "runtime error at grid.cpp:N:N: signed integer overflow: N + N cannot be "
+             "represented in type 'int' in engine::Load"),
+        ]
         mutant = m.Mutant("scenes/a.json", b"", ["deep_arrays"], ["x"], True)
-        self.assertEqual(
-            cause("sanitizer", mutant, [run(1, stderr, label="validate-content")]),
-            "validate-content: AddressSanitizer: stack-overflow in "
-            "engine::ReadObject < engine::LoadScene")
+        for head, frames, expected in cases:
+            with self.subTest(expected=expected):
+                stderr = "\n".join(["0\t0.0\tinfo\tloading", head] + frames + ["", "#0 later"])
+                self.assertEqual(
+                    cause("sanitizer", mutant, [run(1, stderr, label="validate-content")]),
+                    "validate-content: " + expected)
 
 
 class SceneReach(unittest.TestCase):

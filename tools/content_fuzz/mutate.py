@@ -32,12 +32,18 @@ class Mutant:
     """The mutated file: its content path, bytes, what was done, and whether it must
     be refused."""
 
-    def __init__(self, rel, data, kinds, steps, invalid):
+    def __init__(self, rel, data, kinds, steps, invalid, named_by=None):
         self.rel = rel
-        self.data = data
+        self.data = data  # None: the file is deleted
         self.kinds = kinds  # the mutations' names, in order
         self.steps = steps  # what each did, in words
         self.invalid = invalid
+        # Files a refusal may name to be understood: the changed file, or for a deleted
+        # one the files that refer to it.
+        self.named_by = named_by or [rel]
+
+    def named(self, text):
+        return any(rel in text for rel in self.named_by)
 
     def description(self):
         return "%s: %s" % (self.rel, "; then ".join(self.steps))
@@ -102,7 +108,7 @@ def number_extreme(rng, ed):
     was = node.value
     node.replace(ed.raw(b"1e309") if value == "1e309" else value)
     invalid = value == "1e309" or node.typed and (
-        node.name in INDEX_KEYS and value not in (0,) or
+        node.name in INDEX_KEYS and value != 0 or
         node.name in GEOMETRY_KEYS and value in BEYOND_FLOAT)
     return "number %s at %s (was %s)" % (_show(value), node.path, _show(was)), invalid
 
@@ -152,7 +158,7 @@ def _fixed_length(node):
     """The item count the format fixes for this list, as a test of a count."""
     if not node.typed or not all(kind(v) == "number" for v in node.value):
         return None
-    if node.name in VECTOR3_KEYS and node.parent is not None and len(node.value) == 3:
+    if node.name in VECTOR3_KEYS and len(node.value) == 3:
         return lambda n: n == 3
     if "olor" in node.name and len(node.value) == 4:
         return lambda n: n == 4
@@ -284,16 +290,29 @@ TREE_MUTATIONS = (number_extreme, workload_size, not_a_number, type_swap, delete
                   unknown_key)
 
 
+# Files the game reads without a reference to them.
+READ_BY_THE_GAME = {"scenes/build.json", "assets/app_settings.json"}
+
+
+def delete_file(rel, referrers):
+    invalid = bool(referrers) or rel in READ_BY_THE_GAME
+    return Mutant(rel, None, ["delete_file"], ["file deleted"], invalid, referrers)
+
+
 def truncate(rng, data):
     body = data.rstrip()
     cut = rng.randrange(len(body))
     return data[:cut], "cut to %d of %d bytes" % (cut, len(data))
 
 
-def mutate(rng, rel, root, content_paths):
-    """One mutant of the file at content path rel, parsed as root (edited in place)."""
+def mutate(rng, rel, root, content_paths, referrers):
+    """One mutant of the file at content path rel, parsed as root (edited in place);
+    referrers are the files that refer to it."""
     ed = Editor(rel, root, content_paths)
-    if rng.random() < 0.08:
+    roll = rng.random()
+    if roll < 0.03:
+        return delete_file(rel, referrers)
+    if roll < 0.1:
         data, step = truncate(rng, ed.serialise())
         return Mutant(rel, data, ["truncate"], [step], True)
     kinds, steps, invalid = [], [], False

@@ -6,16 +6,14 @@ import re
 VERDICTS = (("crash", "crashes"), ("sanitizer", "sanitizer reports"), ("hang", "hangs"),
             ("silent", "silent acceptances"), ("unnamed", "unnamed messages"))
 FAILING = ("crash", "sanitizer", "hang")
-# Frames of the sanitizer runtime and the C and C++ runtimes say nothing of the cause.
-# Frames of the sanitizer runtime and the C and C++ runtimes and containers say
-# nothing of the cause.
+# Frames of the sanitizer runtime, the C and C++ runtimes and the system's headers and
+# libraries say little of the cause; the game's own frames say most.
 RUNTIME_FRAME = re.compile(r"__asan|__ubsan|__sanitizer|__interceptor|__lsan|libsanitizer|"
-                           r"libasan|libubsan|liblsan|/libc\.so|libstdc\+\+|__libc_|"
-                           r"/include/c\+\+/|operator new|\bmalloc\b|\bcalloc\b|"
-                           r"\brealloc\b|__cxa_|_start\b")
+                           r"operator new|\bmalloc\b|\bcalloc\b|\brealloc\b|__cxa_|"
+                           r"__libc_|_start\b")
 FRAME = re.compile(r"^\s*#\d+ 0x[0-9a-f]+ in (.*)$")
-STDERR_HEAD = 12000
-LINE_HEAD = 400
+STDERR_HEAD = 30000
+LINE_HEAD = 1500
 
 
 def _normalise(text):
@@ -25,26 +23,50 @@ def _normalise(text):
 
 
 def _function(frame):
-    """The function's bare name from a sanitizer stack frame."""
-    name = frame.rsplit(" ", 1)[0] if " /" in frame or " (" in frame else frame
+    """The function's bare name and whether it is the game's own, from a sanitizer
+    stack frame "name(args) where"."""
+    parts = frame.rsplit(" ", 1)
+    located = len(parts) == 2 and ("/" in parts[1] or parts[1].startswith("("))
+    name = parts[0] if located else frame
+    where = parts[1] if located else ""
     while re.search(r"<[^<>]*>", name):
         name = re.sub(r"<[^<>]*>", "", name)
-    return name.split("(")[0].split()[-1] if name.strip() else name
+    name = name.split("(")[0].strip()
+    # Drop a return type in front of the name.
+    name = name if name.startswith("operator") else name.rsplit(" ", 1)[-1]
+    own = "/" in where and not where.startswith("/usr/") and not where.startswith("/lib")
+    return name, own
 
 
-def _top_frames(lines, count=3):
+def _frames(lines):
+    """The first stack's frames below the report line, runtime frames left out."""
     frames = []
     for line in lines:
         match = FRAME.match(line)
-        if match and not RUNTIME_FRAME.search(match.group(1)):
-            name = _function(match.group(1))
-            if not frames or frames[-1] != name:
-                frames.append(name)
-        elif frames and not match:
-            break
-        if len(frames) == count:
-            break
+        if not match:
+            if frames:
+                break
+            continue
+        if not RUNTIME_FRAME.search(match.group(1)):
+            frames.append(_function(match.group(1)))
     return frames
+
+
+def _where(head, frames):
+    """The frames that place a report: the recursing function for a stack overflow,
+    else the top two of the game's own (or of any when none is the game's)."""
+    own = [name for name, is_own in frames if is_own] or [name for name, _ in frames]
+    if not own:
+        return ""
+    if "stack-overflow" in head:
+        return " in recursion of " + max(set(own), key=own.count)
+    top = [own[0]]
+    for name in own[1:]:
+        if len(top) == 2:
+            break
+        if name != top[-1]:
+            top.append(name)
+    return " in " + " < ".join(top)
 
 
 def _sanitizer_cause(lines):
@@ -54,12 +76,19 @@ def _sanitizer_cause(lines):
             what = line.split("runtime error:", 1)[1]
             head = "runtime error at %s: %s" % (_normalise(where), _normalise(what))
         elif "ERROR: AddressSanitizer" in line or "ERROR: LeakSanitizer" in line:
-            head = _normalise(re.split(r" on (unknown )?address| at pc| \(", line.split("ERROR: ", 1)[1])[0])
+            text = line.split("ERROR: ", 1)[1]
+            head = _normalise(re.split(r" on (unknown )?address| at pc| \(", text)[0])
         else:
             continue
-        frames = _top_frames(lines[i + 1:])
-        return head + (" in " + " < ".join(frames) if frames else "")
+        return head + _where(head, _frames(lines[i + 1:]))
     return "sanitizer report"
+
+
+def _message_kind(line):
+    """An error line with the changing parts (paths, numbers, long runs) made generic."""
+    line = re.sub(r"(.)\1{15,}", r"\1...", line)
+    line = re.sub(r"\S*/\S*|\S+\.json\b", "PATH", line)
+    return _normalise(line)[:160]
 
 
 def cause(verdict, mutant, runs):
@@ -80,23 +109,25 @@ def cause(verdict, mutant, runs):
     for r in runs:
         if r.status in (1, 2):
             message = [l for l in r.stderr.splitlines() if l.strip() and "\tinfo\t" not in l]
-            return "%s: %s" % (r.label.split()[0], _normalise(message[0] if message else "")[:160])
+            return "%s: %s" % (r.label.split()[0], _message_kind(message[0] if message else ""))
     return verdict
 
 
-def write_finding(out, index, seed, verdict, mutant, runs):
+def write_finding(out, rerun, index, verdict, mutant, runs):
     """The mutant's folder: what was done, how each run ended, and the mutated file."""
     folder = os.path.join(out, "mutants", "%05d-%s" % (index, verdict))
-    target = os.path.join(folder, "content", mutant.rel)
-    os.makedirs(os.path.dirname(target), exist_ok=True)
-    with open(target, "wb") as f:
-        f.write(mutant.data)
+    os.makedirs(folder)
+    if mutant.data is not None:
+        target = os.path.join(folder, "content", mutant.rel)
+        os.makedirs(os.path.dirname(target))
+        with open(target, "wb") as f:
+            f.write(mutant.data)
     with open(os.path.join(folder, "mutation.txt"), "w", encoding="utf-8") as f:
-        f.write("seed %d, mutant %d: %s\n" % (seed, index, verdict))
+        f.write("mutant %d: %s\n" % (index, verdict))
         f.write("%s\n" % mutant.description())
         f.write("must be refused: %s\n" % ("yes" if mutant.invalid else "not known"))
         f.write("cause: %s\n" % cause(verdict, mutant, runs))
-        f.write("rerun: python3 tools/fuzz_content.py --seed %d --mutant %d\n" % (seed, index))
+        f.write("rerun: %s --mutant %d\n" % (rerun, index))
         for run in runs:
             f.write("\n== %s: %s (%.1f s)\n$ %s\n" % (run.label, run.ending(), run.seconds,
                                                      " ".join(run.argv)))

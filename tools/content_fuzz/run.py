@@ -107,7 +107,7 @@ def _sanitized(build):
         return False
 
 
-def judge(mutant, runs, named):
+def judge(mutant, runs):
     """The mutant's one verdict, worst first, or None when every run behaved."""
     verdicts = [r.verdict() for r in runs]
     for worst in ("sanitizer", "crash", "hang"):
@@ -115,6 +115,6 @@ def judge(mutant, runs, named):
             return worst
     if mutant.invalid and all(r.status == 0 for r in runs):
         return "silent"
-    if any(r.status in (1, 2) and not named(r.stderr) for r in runs):
+    if any(r.status in (1, 2) and not mutant.named(r.stderr) for r in runs):
         return "unnamed"
     return None

@@ -24,7 +24,7 @@ STRUCT_KEYS = {
 REQUIRED_KEYS = {"component": {"type"}, "asset": {"type"}, "scene": {"objects"},
                  "build": {"scenes"}, "binding": {"target", "op"}}
 # Roles whose keys are all known: any other key is a fault.
-CLOSED_ROLES = {"object", "component", "asset", "scene", "build", "fields"}
+CLOSED_ROLES = {"object", "component", "asset", "scene", "build", "fields", "binding"}
 # The lists inside a format object, and the role of their items.
 LIST_ROLES = {("scene", "objects"): "object", ("object", "children"): "object",
               ("object", "components"): "component"}
