@@ -68,10 +68,11 @@ class Content:
                 self.paths.add(os.path.relpath(os.path.join(folder, name), root))
         self.json_files = sorted(p for p in self.paths if p.endswith(".json") and
                                  p.split(os.sep)[0] in MUTATED_FOLDERS)
-        self.text = {}
+        self.text, self.strings = {}, {}
         for rel in self.json_files:
             with open(os.path.join(root, rel), encoding="utf-8") as f:
                 self.text[rel] = f.read()
+            self.strings[rel] = set(_strings(json.loads(self.text[rel])))
         # Big files hold more to break, but the many small assets still get their turn.
         self.weights = [len(self.text[rel]) ** 0.5 for rel in self.json_files]
         self.scenes = self._scene_closures()
@@ -87,12 +88,12 @@ class Content:
             if rel in seen or rel not in self.text:
                 continue
             seen.add(rel)
-            todo += [s for s in _strings(json.loads(self.text[rel])) if s in self.paths]
+            todo += [s for s in self.strings[rel] if s in self.paths]
         return seen
 
     def referrers(self, rel):
         """The content files that refer to the file."""
-        return [r for r in self.json_files if r != rel and rel in _strings(json.loads(self.text[r]))]
+        return [r for r in self.json_files if r != rel and rel in self.strings[r]]
 
     def scenes_of(self, rel):
         """The build indices whose scene uses the file; all of them for a file every
@@ -113,6 +114,8 @@ def _strings(value):
 
 
 class Round:
+    """One fuzzing round: the mutants of a seed, run until the count or the time is up."""
+
     def __init__(self, args, content, programs, work):
         self.args = args
         self.content = content
@@ -170,6 +173,8 @@ class Round:
 
 
 class Outcome:
+    """What became of one mutant."""
+
     def __init__(self, index, mutant, runs, verdict, folder):
         self.index = index
         self.mutant = mutant

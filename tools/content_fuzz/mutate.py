@@ -1,6 +1,6 @@
 """Mutations of one content file.
 
-A mutation changes the parsed tree (or, for truncation, the file's bytes) and says
+A mutation changes the parsed tree (or the file's bytes, or deletes the file) and says
 what it did and whether the result is certainly a content fault: only then may a run
 that accepts it be called a silent acceptance. Values JSON cannot carry through the
 standard library (1e309, deep nesting, bad UTF-8, repeated keys) go in as raw text.
@@ -239,7 +239,7 @@ def path_traversal(rng, ed):
 
 
 def bad_reference(rng, ed):
-    nodes = [n for n in _references(ed)]
+    nodes = _references(ed)
     if not nodes:
         return None
     node = rng.choice(nodes)
