@@ -29,7 +29,7 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from content_fuzz.mutate import mutate  # noqa: E402
-from content_fuzz.report import FAILING, cause, summary, write_finding  # noqa: E402
+from content_fuzz.report import FAILING, causes, summary, write_finding  # noqa: E402
 from content_fuzz.run import Programs, judge  # noqa: E402
 
 SOURCE_ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -220,10 +220,10 @@ def run_round(args, rnd):
                 counts[o.verdict] = counts.get(o.verdict, 0) + 1
                 folder = write_finding(args.out, rerun_command(args), o.index, o.verdict,
                                        o.mutant, o.runs)
-                key = cause(o.verdict, o.mutant, o.runs)
                 description = o.mutant.description()[:200]
-                groups.setdefault(o.verdict, {}).setdefault(key, []).append(
-                    (o.index, folder, description))
+                for kind, key in causes(o.verdict, o.mutant, o.runs):
+                    groups.setdefault(kind, {}).setdefault(key, []).append(
+                        (o.index, folder, description))
                 print("mutant %d: %s: %s" % (o.index, o.verdict, description), flush=True)
     for causes in groups.values():
         for found in causes.values():

@@ -10,7 +10,7 @@ import unittest
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "tools"))
 
 from content_fuzz import mutate as m  # noqa: E402
-from content_fuzz.report import cause  # noqa: E402
+from content_fuzz.report import causes  # noqa: E402
 from content_fuzz.run import Run, judge  # noqa: E402
 from fuzz_content import Content  # noqa: E402
 
@@ -119,6 +119,7 @@ class Judging(unittest.TestCase):
             (run(-6), "crash"),
             (run(134), "crash"),
             (run(-9, timed_out=True), "hang"),
+            (run(1, "==5==AddressSanitizer: hard rss limit exhausted (2048Mb vs 2158Mb)"), "hang"),
         ]
         for r, expected in cases:
             with self.subTest(status=r.status, stderr=r.stderr):
@@ -169,8 +170,19 @@ class Judging(unittest.TestCase):
             with self.subTest(expected=expected):
                 stderr = "\n".join(["0\t0.0\tinfo\tloading", head] + frames + ["", "#0 later"])
                 self.assertEqual(
-                    cause("sanitizer", mutant, [run(1, stderr, label="validate-content")]),
-                    "validate-content: " + expected)
+                    causes("sanitizer", mutant, [run(1, stderr, label="validate-content")]),
+                    [("sanitizer", "validate-content: " + expected)])
+
+    def test_each_failing_program_gives_its_cause(self):
+        mutant = m.Mutant("scenes/a.json", b"", ["number_extreme"], ["x"], True)
+        abort = "terminate called after throwing an instance of 'out_of_range'"
+        runs = [run(-6, abort, label="validate-content"), run(0, label="game scene 0"),
+                run(1, "x.cpp:1:2: runtime error: division by zero", label="game scene 1"),
+                run(1, "x.cpp:1:2: runtime error: division by zero", label="game scene 2")]
+        self.assertEqual(causes("sanitizer", mutant, runs), [
+            ("crash", "validate-content: killed by SIGABRT: terminate called after "
+                      "throwing an instance of 'out_of_range'"),
+            ("sanitizer", "game: runtime error at x.cpp:N:N: division by zero")])
 
 
 class SceneReach(unittest.TestCase):

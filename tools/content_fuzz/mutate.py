@@ -120,6 +120,10 @@ def workload_size(rng, ed):
     node = rng.choice(nodes)
     value = 1e-4 if node.name in ("cellSize", "agentRadius") else rng.choice((1000, 10000, 1e5))
     was = node.value
+    if isinstance(node.parent, list) and all(kind(v) == "number" for v in node.parent):
+        # A box or a scale grows along every axis at once, as a big level would.
+        node.parent[:] = [value] * len(node.parent)
+        return "every axis %s at %s (was %s)" % (value, node.path, _show(was)), False
     node.replace(value)
     return "size %s at %s (was %s)" % (value, node.path, _show(was)), False
 

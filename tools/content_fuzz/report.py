@@ -91,26 +91,34 @@ def _message_kind(line):
     return _normalise(line)[:160]
 
 
-def cause(verdict, mutant, runs):
-    """A short key shared by mutants that fail the same way."""
-    failing = [r for r in runs if r.verdict() == verdict] or runs
-    run = failing[0]
+def _run_cause(verdict, run, mutant):
+    program = run.label.split()[0]
     lines = run.stderr.splitlines()
     if verdict == "sanitizer":
-        return "%s: %s" % (run.label.split()[0], _sanitizer_cause(lines))
+        return "%s: %s" % (program, _sanitizer_cause(lines))
     if verdict == "crash":
         what = [l for l in lines if "what():" in l or "terminate called" in l]
-        return "%s: %s%s" % (run.label.split()[0], run.ending(),
+        return "%s: %s%s" % (program, run.ending(),
                              (": " + _normalise(" ".join(what))[:160]) if what else "")
     if verdict == "hang":
-        return "%s: %s" % (run.label, mutant.kinds[-1])
+        return "%s: %s, %s" % (run.label, run.ending().split(" after")[0], mutant.kinds[-1])
+    message = [l for l in lines if l.strip() and "\tinfo\t" not in l]
+    return "%s: %s" % (program, _message_kind(message[0] if message else ""))
+
+
+def causes(verdict, mutant, runs):
+    """(kind, key) for each distinct way the mutant failed, a key shared by mutants
+    that fail the same way. Each program that crashed, tripped a sanitizer, hung or
+    gave an unnamed message adds its own, so one program's fault does not hide
+    another's."""
     if verdict == "silent":
-        return "%s at %s" % (mutant.kinds[-1], mutant.last_key())
-    for r in runs:
-        if r.status in (1, 2):
-            message = [l for l in r.stderr.splitlines() if l.strip() and "\tinfo\t" not in l]
-            return "%s: %s" % (r.label.split()[0], _message_kind(message[0] if message else ""))
-    return verdict
+        return [("silent", "%s at %s" % (mutant.kinds[-1], mutant.last_key()))]
+    if verdict == "unnamed":
+        found = [("unnamed", _run_cause("unnamed", r, mutant)) for r in runs
+                 if r.status in (1, 2) and not mutant.named(r.stderr)]
+    else:
+        found = [(r.verdict(), _run_cause(r.verdict(), r, mutant)) for r in runs if r.verdict()]
+    return list(dict.fromkeys(found))
 
 
 def write_finding(out, rerun, index, verdict, mutant, runs):
@@ -126,7 +134,8 @@ def write_finding(out, rerun, index, verdict, mutant, runs):
         f.write("mutant %d: %s\n" % (index, verdict))
         f.write("%s\n" % mutant.description())
         f.write("must be refused: %s\n" % ("yes" if mutant.invalid else "not known"))
-        f.write("cause: %s\n" % cause(verdict, mutant, runs))
+        for kind, key in causes(verdict, mutant, runs):
+            f.write("cause (%s): %s\n" % (kind, key))
         f.write("rerun: %s --mutant %d\n" % (rerun, index))
         for run in runs:
             f.write("\n== %s: %s (%.1f s)\n$ %s\n" % (run.label, run.ending(), run.seconds,
@@ -137,18 +146,19 @@ def write_finding(out, rerun, index, verdict, mutant, runs):
 
 
 def summary(counts, groups, mutants, unfinished):
+    """The figures, one verdict a mutant, then the causes by kind, where a mutant on
+    which both programs failed shows under each."""
     lines = ["mutants: %d" % mutants]
     if unfinished:
         lines[0] += " (%d more cut short by the time limit)" % unfinished
     lines += ["%s: %d" % (label, counts.get(verdict, 0)) for verdict, label in VERDICTS]
     for verdict, label in VERDICTS:
-        causes = groups.get(verdict, {})
-        if not causes:
+        found_by_key = groups.get(verdict, {})
+        if not found_by_key:
             continue
         lines.append("\n%s by cause:" % label)
-        for key, found in sorted(causes.items(), key=lambda kv: (-len(kv[1]), kv[0])):
+        for key, found in sorted(found_by_key.items(), key=lambda kv: (-len(kv[1]), kv[0])):
             index, folder, description = found[0]
             lines.append("  %4d  %s\n        e.g. mutant %d: %s\n        %s" %
                          (len(found), key, index, description, folder))
     return "\n".join(lines) + "\n"
-

@@ -6,6 +6,8 @@ import subprocess
 import time
 
 SANITIZER_MARKS = ("ERROR: AddressSanitizer", "runtime error:", "LeakSanitizer")
+# The sanitizer runtime's word for a run stopped at the memory limit given to it.
+MEMORY_MARK = "hard rss limit exhausted"
 # Exit statuses the programs use: 0 sound, 1 a content error, 2 a usage or start error.
 KNOWN_STATUSES = (0, 1, 2)
 SCRIPT = "frames 30\nquit\n"
@@ -22,11 +24,15 @@ class Run:
         self.stderr = stderr
         self.seconds = seconds
 
+    def over_memory(self):
+        return MEMORY_MARK in self.stderr
+
     def verdict(self):
+        # A run over the time or the memory limit has not finished: both are hangs.
+        if self.timed_out or self.over_memory():
+            return "hang"
         if any(mark in self.stderr for mark in SANITIZER_MARKS):
             return "sanitizer"
-        if self.timed_out:
-            return "hang"
         if self.status not in KNOWN_STATUSES:
             return "crash"
         return None
@@ -34,6 +40,8 @@ class Run:
     def ending(self):
         if self.timed_out:
             return "killed after %.1f s" % self.seconds
+        if self.over_memory():
+            return "stopped at the memory limit"
         if self.status < 0:
             return "killed by %s" % signal.Signals(-self.status).name
         return "exit %d" % self.status
