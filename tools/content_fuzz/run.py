@@ -43,7 +43,10 @@ class Run:
         if self.over_memory():
             return "stopped at the memory limit"
         if self.status < 0:
-            return "killed by %s" % signal.Signals(-self.status).name
+            try:
+                return "killed by %s" % signal.Signals(-self.status).name
+            except ValueError:
+                return "killed by signal %d" % -self.status
         return "exit %d" % self.status
 
 
