@@ -225,8 +225,8 @@ def run_round(args, rnd):
                     groups.setdefault(kind, {}).setdefault(key, []).append(
                         (o.index, folder, description))
                 print("mutant %d: %s: %s" % (o.index, o.verdict, description), flush=True)
-    for causes in groups.values():
-        for found in causes.values():
+    for found_by_key in groups.values():
+        for found in found_by_key.values():
             found.sort()
     text = summary(counts, groups, finished, unfinished)
     with open(os.path.join(args.out, "summary.txt"), "w", encoding="utf-8") as f:
