@@ -1,0 +1,1 @@
+"""A seeded mutation fuzzer over the shipped content (see tools/fuzz_content.py)."""
