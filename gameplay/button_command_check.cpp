@@ -63,8 +63,8 @@ void CheckBinding(const Json& binding, const std::string& field, const engine::C
 // Bindings sit in events, and in lists of structs holding events (event triggers).
 void Scan(const Json& value, const std::string& field, const engine::CheckedFields& item,
           engine::CheckContext& context) {
-  if (value.is_object() && value.value("op", "") == kHandler && value.contains("target") &&
-      value["target"].is_string())
+  if (value.is_object() && value.contains("op") && value["op"] == kHandler &&
+      value.contains("target") && value["target"].is_string())
     return CheckBinding(value, field, item, context);
   if (value.is_object() || value.is_array())
     for (const Json& inner : value) Scan(inner, field, item, context);

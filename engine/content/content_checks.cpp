@@ -76,13 +76,16 @@ class ContentChecks::Walk {
 
   std::vector<ContentError> Faults() { return context_.TakeFaults(); }
 
-  // A file that cannot be read is reported where it is named, by the loader.
+  // A file that cannot be read is reported where it is named, by the loader. Checks
+  // read fields before they are typed: a value of the wrong shape is the loader's to
+  // report, at its field, when the scene is built, so the check passes over it.
   template <class F>
   void Guarded(F&& body) {
     try {
       body();
     } catch (const ContentError& e) {
       context_.Fault(e.file(), e.objectPath(), e.field(), e.problem());
+    } catch (const nlohmann::json::exception&) {
     }
   }
 

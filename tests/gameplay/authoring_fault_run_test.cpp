@@ -50,6 +50,15 @@ INSTANTIATE_TEST_SUITE_P(
                  "2",
                  1,
                  "content error: scenes/gameplay.json: object /GameManager: field uiManager: "},
+        // Checks read fields before they are typed; a malformed binding is the loader's.
+        FaultRun{"MalformedBinding",
+                 {"scenes/gameplay.json",
+                  "/objects/8/children/5/children/5/components/2/fields/onClick/0/op", "true"},
+                 "2",
+                 1,
+                 "content error: scenes/gameplay.json: object "
+                 "/Canvas/LevelCompletePanel/LeaderBoardButton: field Button.onClick: a binding "
+                 "needs \"target\" and \"op\" strings"},
         FaultRun{"MenuDoesNotReachTheCharacter",
                  {"templates/character_rider_horse.json", kHorseAi, "true"},
                  "1",
