@@ -67,6 +67,10 @@ void EventBase::ReadBindings(const Json& list, LinkContext& links) {
     for (auto& [key, _] : item.items())
       if (key != "target" && key != "op" && key != "component" && key != "arg" && key != "dynamic")
         throw FieldError("unknown binding key \"" + key + "\"");
+    if (item.contains("component") && !item["component"].is_string())
+      throw FieldError("a binding's \"component\" is a type name");
+    if (item.contains("dynamic") && !item["dynamic"].is_boolean())
+      throw FieldError("a binding's \"dynamic\" is true or false");
     const std::string path = item["target"].get<std::string>();
     SceneObject* object = links.FindObject(path);
     if (!object && links.Unbound(path)) continue;

@@ -175,6 +175,11 @@ INSTANTIATE_TEST_SUITE_P(
                    "scenes/main.json",
                    "object /A: field Recorder.buddy: \"scene:/A\": \"scene:\" references are only "
                    "for templates"},
+        BrokenCase{"BindingComponentNotAName",
+                   R"([{"name": "A", "components": [{"type": "Button", "fields": {"onClick": [
+                       {"target": "/A", "op": "SetEnabled", "component": {"a": 1}}]}}]}])",
+                   "scenes/main.json",
+                   "object /A: field Button.onClick: a binding's \"component\" is a type name"},
         BrokenCase{"UnknownObjectKey", R"([{"name": "A", "colour": 1}])", "scenes/main.json",
                    "field colour: unknown object key"},
         BrokenCase{"NumberPastADouble",
