@@ -2,6 +2,7 @@
 // with its file, object and field. Exit status 0 when the content is sound, else 1.
 #include <cstdio>
 
+#include "engine/base/log.h"
 #include "engine/content/content_checks.h"
 #include "engine/content/content_library.h"
 #include "engine/content/validate.h"
@@ -27,7 +28,7 @@ int main(int argc, char** argv) {
   } catch (const engine::ContentError& e) {
     errors.push_back(e);
   }
-  for (const auto& e : errors) std::fprintf(stderr, "%s\n", e.what());
+  for (const auto& e : errors) std::fprintf(stderr, "%s\n", engine::Log::Escaped(e.what()).c_str());
   if (errors.empty()) std::printf("content under %s is sound\n", root);
   return errors.empty() ? 0 : 1;
 }

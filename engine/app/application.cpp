@@ -90,7 +90,8 @@ int Application::Run() {
     while (!quit_) Frame();
     return 0;
   } catch (const ContentError& e) {
-    std::fprintf(stderr, "content error: %s\n", e.what());
+    // Content text (paths, names) may hold control characters: escaped as in the log.
+    std::fprintf(stderr, "content error: %s\n", Log::Escaped(e.what()).c_str());
     Log::Error(std::string("content error: ") + e.what());
     return 1;
   }
@@ -145,7 +146,8 @@ int Application::RunScript() {
       commands_.Run(line, *this);
     }
   } catch (const ScriptError& e) {
-    std::fprintf(stderr, "script %s: %s\n", options_.script.c_str(), e.what());
+    std::fprintf(stderr, "script %s: %s\n", Log::Escaped(options_.script).c_str(),
+                 Log::Escaped(e.what()).c_str());
     Log::Error(std::string("script: ") + e.what());
     return 2;
   }

@@ -96,10 +96,16 @@ void Builder::Link() {
   for (const Pending& p : pending_) {
     for (auto& [field, value] : p.data->fields.items()) {
       const FieldInfo* info = p.data->type->FindField(field);
+      auto at = [&](const std::exception& e) {
+        return ContentError(p.links->file, p.objectPath, p.data->type->name + "." + field,
+                            e.what());
+      };
       try {
         info->set(p.component, value, *p.links);
       } catch (const FieldError& e) {
-        throw ContentError(p.links->file, p.objectPath, p.data->type->name + "." + field, e.what());
+        throw at(e);
+      } catch (const ContentError& e) {  // a file the value names (a sound, a mesh) is broken
+        throw at(e);
       }
     }
   }

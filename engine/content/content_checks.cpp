@@ -76,15 +76,14 @@ class ContentChecks::Walk {
 
   std::vector<ContentError> Faults() { return context_.TakeFaults(); }
 
-  // A file that cannot be read is reported where it is named, by the loader. Checks
-  // read fields before they are typed: a value of the wrong shape is the loader's to
-  // report, at its field, when the scene is built, so the check passes over it.
+  // The checks speak only of sound content. A file that cannot be read, and a value of
+  // the wrong shape (checks read fields before they are typed), are the loader's to
+  // report, at the field that names them, when the scene is built.
   template <class F>
   void Guarded(F&& body) {
     try {
       body();
-    } catch (const ContentError& e) {
-      context_.Fault(e.file(), e.objectPath(), e.field(), e.problem());
+    } catch (const ContentError&) {
     } catch (const nlohmann::json::exception&) {
     }
   }

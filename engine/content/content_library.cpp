@@ -186,6 +186,8 @@ Asset* ContentLibrary::LoadAsset(const std::string& contentPath) {
         type->FindField(field)->set(asset, value, links);
       } catch (const FieldError& e) {
         throw ContentError(contentPath, "", field, e.what());
+      } catch (const ContentError& e) {  // a file the value names (a texture) is broken
+        throw ContentError(contentPath, "", field, e.what());
       }
     }
     asset->Check();

@@ -1,5 +1,6 @@
 // The game refuses to run a scene whose content breaks an authoring rule, as for any
-// broken content file; a scene that does not reach the fault still runs.
+// broken content file, naming the file, object and field at fault; a scene that does
+// not reach the fault still runs.
 #include <gtest/gtest.h>
 
 #include "authoring_content.h"
@@ -59,6 +60,22 @@ INSTANTIATE_TEST_SUITE_P(
                  "content error: scenes/gameplay.json: object "
                  "/Canvas/LevelCompletePanel/LeaderBoardButton: field Button.onClick: a binding "
                  "needs \"target\" and \"op\" strings"},
+        // A file that cannot be used is named at the field that names it.
+        FaultRun{"MaterialOutsideTheContentFolder",
+                 {"scenes/gameplay.json",
+                  "/objects/5/children/3/children/1/children/0/components/0/fields/material",
+                  R"("../assets/gameplay/leaves.json")"},
+                 "2",
+                 1,
+                 "content error: scenes/gameplay.json: object /Environment/Tree3/Crown/Mesh: "
+                 "field MeshRenderer.material: \"../assets/gameplay/leaves.json\": a \"..\" step"},
+        FaultRun{"SoundNoDecoderReads",
+                 {"scenes/gameplay.json", "/objects/1/components/0/fields/sounds/0/clip/0",
+                  R"("scenes/build.json")"},
+                 "2",
+                 1,
+                 "content error: scenes/gameplay.json: object /AudioManager: field "
+                 "AudioManager.sounds: scenes/build.json: no decoder for this kind of file"},
         FaultRun{"MenuDoesNotReachTheCharacter",
                  {"templates/character_rider_horse.json", kHorseAi, "true"},
                  "1",
