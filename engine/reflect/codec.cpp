@@ -116,6 +116,14 @@ Json WriteStruct(const void* instance, std::type_index type) {
   return out;
 }
 
+static bool HasComponentNamed(const SceneObject& object, const std::string& typeName) {
+  const TypeInfo* named = Registry::Get().Find(typeName);
+  if (!named) return false;
+  for (auto& c : object.components())
+    if (const TypeInfo* t = Registry::Get().TypeOf(*c); t && t->IsA(*named)) return true;
+  return false;
+}
+
 static std::string PathOf(const Json& j) {
   if (!j.is_string()) Mismatch("a path string", j);
   return j.get<std::string>();
@@ -130,6 +138,9 @@ SceneObject* ResolveObject(const Json& j, LinkContext& links) {
   SceneObject* object = links.FindObject(objectPath);
   if (!object && !links.Unbound(objectPath))
     throw FieldError("dangling reference: no object at " + path);
+  // A component's path may stand for its object, if the object has that component.
+  if (object && hash != std::string::npos && !HasComponentNamed(*object, path.substr(hash + 1)))
+    throw FieldError("dangling reference: " + path + " has no " + path.substr(hash + 1));
   return object;
 }
 

@@ -171,6 +171,10 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"ReferenceWithAnEmptyType", WithRecorder(R"({"peer": "/A#"})"),
                    "scenes/main.json",
                    "object /A: field Recorder.peer: the reference /A# names no component type"},
+        BrokenCase{"ObjectReferenceThroughAnAbsentComponent",
+                   WithRecorder(R"({"buddy": "/A#NoSuchType"})"), "scenes/main.json",
+                   "object /A: field Recorder.buddy: dangling reference: /A#NoSuchType has no "
+                   "NoSuchType"},
         BrokenCase{"SceneReferenceInAScene", WithRecorder(R"({"buddy": "scene:/A"})"),
                    "scenes/main.json",
                    "object /A: field Recorder.buddy: \"scene:/A\": \"scene:\" references are only "
