@@ -171,26 +171,25 @@ def _fixed_length(node):
     return None
 
 
-def delete_item(rng, ed):
+def _change_list(rng, ed, change, verb):
+    """Changes one item of a non-empty list; must be refused when its length is fixed."""
     nodes = [n for n in ed.nodes() if kind(n.value) == "array" and n.value]
     if not nodes:
         return None
     node = rng.choice(nodes)
     fits = _fixed_length(node)
     i = rng.randrange(len(node.value))
-    del node.value[i]
-    return "item %d deleted at %s" % (i, node.path), bool(fits and not fits(len(node.value)))
+    change(node.value, i)
+    return "item %d %s at %s" % (i, verb, node.path), bool(fits and not fits(len(node.value)))
+
+
+def delete_item(rng, ed):
+    return _change_list(rng, ed, lambda items, i: items.pop(i), "deleted")
 
 
 def duplicate_item(rng, ed):
-    nodes = [n for n in ed.nodes() if kind(n.value) == "array" and n.value]
-    if not nodes:
-        return None
-    node = rng.choice(nodes)
-    fits = _fixed_length(node)
-    i = rng.randrange(len(node.value))
-    node.value.insert(i, json.loads(json.dumps(node.value[i])))
-    return "item %d doubled at %s" % (i, node.path), bool(fits and not fits(len(node.value)))
+    return _change_list(rng, ed, lambda items, i: items.insert(i, json.loads(json.dumps(items[i]))),
+                        "doubled")
 
 
 def duplicate_key(rng, ed):
