@@ -4,6 +4,7 @@
 
 #include "engine/content/content_library.h"
 #include "engine/content/object_data.h"
+#include "engine/reflect/asset.h"
 #include "engine/reflect/type_info.h"
 
 namespace engine {
@@ -63,15 +64,12 @@ class ContentChecks::Walk {
     for (const ObjectData& child : object.children) Object(child, file, roots);
   }
 
+  // Checked as authored, from the asset the library has loaded (once) anyway.
   void Asset(const std::string& file) {
     if (!seen_.insert(file).second) return;
-    const Json j = context_.library().ReadJson(file);
-    const TypeInfo* type = j.contains("type") && j["type"].is_string()
-                               ? Registry::Get().Find(j["type"].get<std::string>())
-                               : nullptr;
-    if (!type) return;  // the asset loader reports it
-    const Json fields = j.contains("fields") ? j["fields"] : Json::object();
-    Fields({*type, fields, file, nullptr, {}});
+    ContentLibrary& library = context_.library();
+    const TypeInfo* type = Registry::Get().TypeOf(*library.LoadAsset(file));
+    if (type) Fields({*type, library.AuthoredFields(file), file, nullptr, {}});
   }
 
   std::vector<ContentError> Faults() { return context_.TakeFaults(); }

@@ -195,7 +195,14 @@ Asset* ContentLibrary::LoadAsset(const std::string& contentPath) {
     assets_.erase(contentPath);
     throw;
   }
+  assetFields_[contentPath] = fields;
   return asset;
+}
+
+const Json& ContentLibrary::AuthoredFields(const std::string& contentPath) {
+  std::lock_guard lock(mutex_);
+  LoadAsset(contentPath);
+  return assetFields_.at(contentPath);
 }
 
 void ContentLibrary::Preload(const ObjectData& object, const std::string& file) {

@@ -40,6 +40,8 @@ class ContentLibrary {
   // True for a file of the build list, once the list has been read.
   bool IsSceneFile(const std::string& contentPath);
   Asset* LoadAsset(const std::string& contentPath);
+  // The field values an asset was loaded from, as authored (loading it first).
+  const Json& AuthoredFields(const std::string& contentPath);
   // Reads every template, asset and resource that the fields of `object` (of `file`)
   // and of its children name; a path to no readable file is an error at that field.
   void Preload(const ObjectData& object, const std::string& file);
@@ -59,6 +61,7 @@ class ContentLibrary {
   std::vector<std::string> sceneFiles_;
   std::map<std::string, std::shared_ptr<const TemplateData>> templates_;
   std::map<std::string, std::unique_ptr<Asset>> assets_;
+  std::map<std::string, Json> assetFields_;
   std::map<std::string, std::shared_ptr<void>> resources_;
 };
 
