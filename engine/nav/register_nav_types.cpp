@@ -2,7 +2,7 @@
 
 #include "engine/nav/nav_agent.h"
 #include "engine/nav/nav_mesh_surface.h"
-#include "engine/physics/checked_field.h"
+#include "engine/reflect/type_builder.h"
 
 namespace engine {
 
@@ -21,7 +21,7 @@ void RegisterNavTypes() {
       .Field("detailSampleDistance", &NavMeshSettings::detailSampleDistance)
       .Field("detailSampleMaxError", &NavMeshSettings::detailSampleMaxError);
   TypeBuilder<NavMeshSurface> surface("NavMeshSurface");
-  CheckedField(surface, "settings", &NavMeshSurface::settings, SettingsFault);
+  surface.CheckedField("settings", &NavMeshSurface::settings, SettingsFault);
   surface.Op("Build", &NavMeshSurface::Build);
   TypeBuilder<NavAgent>("NavAgent")
       .Field("speed", &NavAgent::speed)

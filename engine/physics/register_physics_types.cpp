@@ -2,11 +2,11 @@
 
 #include "engine/physics/box_collider.h"
 #include "engine/physics/capsule_collider.h"
-#include "engine/physics/checked_field.h"
 #include "engine/physics/mesh_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/physics/world_bound.h"
+#include "engine/reflect/type_builder.h"
 
 namespace engine {
 namespace {
@@ -27,19 +27,19 @@ void RegisterPhysicsTypes() {
   // Geometry is checked against the world bound as it is read.
   TypeBuilder<Collider> collider("Collider");
   collider.Field("isTrigger", &Collider::isTrigger);
-  CheckedField(collider, "center", &Collider::center, CoordinateFault);
+  collider.CheckedField("center", &Collider::center, CoordinateFault);
   TypeBuilder<BoxCollider> box("BoxCollider");
-  CheckedField(box.Base<Collider>(), "size", &BoxCollider::size, SizeFault);
+  box.Base<Collider>().CheckedField("size", &BoxCollider::size, SizeFault);
   TypeBuilder<SphereCollider> sphere("SphereCollider");
-  CheckedField(sphere.Base<Collider>(), "radius", &SphereCollider::radius, LengthFault);
+  sphere.Base<Collider>().CheckedField("radius", &SphereCollider::radius, LengthFault);
   TypeBuilder<CapsuleCollider> capsule("CapsuleCollider");
-  CheckedField(capsule.Base<Collider>(), "radius", &CapsuleCollider::radius, LengthFault);
-  CheckedField(capsule, "height", &CapsuleCollider::height, LengthFault);
+  capsule.Base<Collider>().CheckedField("radius", &CapsuleCollider::radius, LengthFault);
+  capsule.CheckedField("height", &CapsuleCollider::height, LengthFault);
   capsule.Field("direction", &CapsuleCollider::direction);
   TypeBuilder<MeshCollider> mesh("MeshCollider");
-  CheckedField(mesh.Base<Collider>(), "vertices", &MeshCollider::vertices,
-               MeshCollider::VerticesFault);
-  CheckedField(mesh, "triangles", &MeshCollider::triangles, TriangleListFault);
+  mesh.Base<Collider>().CheckedField("vertices", &MeshCollider::vertices,
+                                     MeshCollider::VerticesFault);
+  mesh.CheckedField("triangles", &MeshCollider::triangles, TriangleListFault);
   TypeBuilder<Rigidbody>("Rigidbody")
       .Field("mass", &Rigidbody::mass)
       .Field("drag", &Rigidbody::drag)

@@ -89,6 +89,25 @@ class TypeBuilder {
     return *this;
   }
 
+  // A field whose values `fault` checks as they are set (it returns what is wrong, or an
+  // empty string). The value is read into a copy and lands only when it passes, so a
+  // refused value never reaches the object: content reports the file, object and field,
+  // and a scenario's `set` stops at its line.
+  template <class M, class C, class Check>
+  TypeBuilder& CheckedField(const std::string& name, M C::*member, Check fault) {
+    static_assert(!codec::IsRef<M>::value, "references are checked by the loader");
+    Field(name, member);
+    info_.fields.back().set = [member, fault](void* instance, const Json& value,
+                                              LinkContext& links) {
+      M& slot = static_cast<T*>(instance)->*member;
+      M read = slot;
+      codec::Read(value, read, links);
+      if (std::string problem = fault(read); !problem.empty()) throw FieldError(problem);
+      slot = std::move(read);
+    };
+    return *this;
+  }
+
   // A value read and written through accessors (a flag with side effects, say).
   template <class V, class C>
   TypeBuilder& Property(const std::string& name, V (C::*getter)() const, void (C::*setter)(V)) {
