@@ -1,0 +1,72 @@
+#!/usr/bin/env python3
+"""Checks that the committed content is what its generator scripts write today.
+
+    python3 tools/check_generated.py [REPO_ROOT]
+
+Runs every generator into a fresh folder and compares each file it writes with the
+one under content/. PNG files are compared by their header and decompressed image
+data, so a different zlib on another machine does not count as a change. Exit 1
+with the stale files named, and the command that brings them up to date.
+"""
+import os
+import struct
+import subprocess
+import sys
+import tempfile
+import zlib
+
+# Each generator takes the content folder to write into as its one argument.
+GENERATORS = [
+    "tools/make_gameplay_scene.py",
+]
+
+
+def png_image(data):
+    """The IHDR fields and the decompressed IDAT stream of a PNG file."""
+    if data[:8] != b"\x89PNG\r\n\x1a\n":
+        return data
+    at, header, idat = 8, b"", b""
+    while at + 8 <= len(data):
+        length, kind = struct.unpack(">I4s", data[at:at + 8])
+        body = data[at + 8:at + 8 + length]
+        if kind == b"IHDR":
+            header = body
+        elif kind == b"IDAT":
+            idat += body
+        at += 12 + length
+    return header + zlib.decompress(idat)
+
+
+def same(written, committed):
+    if not os.path.exists(committed):
+        return False
+    with open(written, "rb") as a, open(committed, "rb") as b:
+        new, old = a.read(), b.read()
+    if written.endswith(".png"):
+        return png_image(new) == png_image(old)
+    return new == old
+
+
+def stale_files(repo, generator, out):
+    subprocess.run([sys.executable, os.path.join(repo, generator), out], check=True)
+    for folder, _, files in os.walk(out):
+        for name in files:
+            written = os.path.join(folder, name)
+            relative = os.path.relpath(written, out)
+            if not same(written, os.path.join(repo, "content", relative)):
+                yield relative
+
+
+def main():
+    repo = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..")
+    failed = False
+    for generator in GENERATORS:
+        with tempfile.TemporaryDirectory() as out:
+            for relative in sorted(stale_files(repo, generator, out)):
+                print("content/%s differs from what %s writes; run python3 %s" % (relative, generator, generator))
+                failed = True
+    sys.exit(1 if failed else 0)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,63 @@
+"""Building blocks of scene files: objects, components, bindings, parts."""
+import json
+import os
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content")
+
+CHARACTER = "templates/character_rider_horse.json"
+LEVEL = "templates/levels/practice_level.json"
+LEVEL_ROW = "assets/levels/practice.json"
+SETTINGS = "assets/game_settings.json"
+
+
+# --- Objects -------------------------------------------------------------------------
+
+def obj(name, components=(), children=(), **pose):
+    o = {"name": name}
+    for key in ("tag", "active", "position", "rotation", "scale"):
+        if key in pose:
+            o[key] = pose[key]
+    if components:
+        o["components"] = list(components)
+    if children:
+        o["children"] = list(children)
+    return o
+
+
+def comp(kind, **fields):
+    c = {"type": kind}
+    if fields:
+        c["fields"] = fields
+    return c
+
+
+def call(target, op, arg=None, component=None):
+    b = {"target": target, "op": op}
+    if component:
+        b["component"] = component
+    if arg is not None:
+        b["arg"] = arg
+    return b
+
+
+def material(name):
+    return "assets/gameplay/%s.json" % name
+
+
+def part(name, mesh, mat, position, scale, rotation=None, children=()):
+    """A visible piece: its mesh sits on a child, so the part's own scale stays 1 and
+    the animator's motions of the part move its children undistorted."""
+    pose = {"position": position}
+    if rotation:
+        pose["rotation"] = rotation
+    shape = obj("Mesh", [comp("MeshRenderer", mesh=mesh, material=material(mat))], scale=scale)
+    return obj(name, children=[shape, *children], **pose)
+
+
+def write(root, relative, data):
+    path = os.path.join(root, relative)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w") as out:
+        json.dump(data, out, indent=1)
+        out.write("\n")
+

@@ -1,0 +1,57 @@
+"""The gameplay scene: game manager, sounds, camera, light, environment, HUD."""
+from .content import obj, comp, call, part, material, CHARACTER, LEVEL_ROW, SETTINGS
+from .hud import canvas, tutorial
+
+
+def game_manager():
+    # The practice level fills both rows of the table until the quest levels take them,
+    # so a win moves on to a next level as it will in the full game.
+    return obj("GameManager", [
+        comp("GameManager", DirectionalLight="/Sun#Light", gameSettings=SETTINGS, audioManager="/AudioManager",
+             uiManager="/Canvas#UiManager", tutorialGamePlay="/Tutorial#TutorialGamePlay",
+             LevelManager=[LEVEL_ROW, LEVEL_ROW], AllPlayers=[CHARACTER], MainPlayerCamera="/Main Camera",
+             StorePageLink="https://stardust-riders.example/store",
+             PrivacyPolicyLink="https://stardust-riders.example/privacy",
+             MoreGamesLink="https://stardust-riders.example/games"),
+        comp("DebuggerObj")])
+
+
+def audio_manager():
+    def sound(name, ext="wav", volume=1.0, loop=False):
+        return {"name": name, "clip": ["audio/%s.%s" % (name, ext)], "volume": volume, "pitch": 1, "loop": loop}
+    return obj("AudioManager", [comp("AudioManager", sounds=[
+        sound("Button", volume=0.8), sound("GameComplete"), sound("LevelFailed"), sound("GameOver"),
+        sound("RockBreak"), sound("Music", "ogg", 0.5, True)])])
+
+
+def environment():
+    trees = []
+    for i, (x, z) in enumerate(((-14, 6), (-18, 20), (15, 10), (19, 26), (-9, 34), (11, 38))):
+        trees.append(obj("Tree%d" % i, children=[
+            part("Trunk", "Cylinder", "bark", [0, 1.5, 0], [0.5, 1.5, 0.5]),
+            part("Crown", "Sphere", "leaves", [0, 3.8, 0], [3, 3, 3])], position=[x, 0, z]))
+    return obj("Environment", children=trees)
+
+
+def scene():
+    return {"objects": [
+        game_manager(),
+        audio_manager(),
+        obj("Main Camera", [comp("Camera", fieldOfView=60, nearClipPlane=0.3, farClipPlane=500),
+                            comp("CameraBrain", blendTime=0.5)], tag="MainCamera", position=[0, 3, -7]),
+        obj("Sun", [comp("Light", color=[1, 0.96, 0.88, 1], intensity=1.1, shadows=True)], rotation=[50, -30, 0]),
+        obj("Lighting", [comp("SceneLighting", fog=True, fogMode="Exponential", fogColor=[0.78, 0.86, 0.95, 1],
+                              fogDensity=0.012, skybox=material("sky"), sun="/Sun", ambientIntensity=1)]),
+        environment(),
+        *[o for o in tutorial() if o["name"] != "TutorialPanel"],
+        canvas(),
+    ]}
+
+
+def game_settings():
+    return {"type": "GameSettings", "fields": {
+        "IsLeaderBoardEnableDuringGamePlay": True, "IsLeaderBoardEnableAtLevelComplete": True,
+        "IsShowCharacterSelectionBottomFaces": True, "IsTutorialCompletedForTestingOnly": False,
+        "IsAllLevelsCompeletedForTestingOnly": False}}
+
+

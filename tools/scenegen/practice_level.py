@@ -1,0 +1,89 @@
+"""The practice level and its row of the level table."""
+from .content import obj, comp, call, material, LEVEL
+
+L = "/PracticeLevel"
+CUTS = L + "/CutScenes"
+
+
+def zone(name, position, size, outcome, mat):
+    path = L + "/" + name
+    # The rider on foot, or the horse carrying the rider, ends the level here.
+    enter = lambda tag: comp("ColliderActions", ObservedTag=tag, ShowCallBackEvents=[True, False, False],
+                             OnTriggerEnterEvent=[call(L, outcome, component="PracticeLevelManager"),
+                                                  call(path, "SetActive", False)])
+    return obj(name, [
+        comp("BoxCollider", isTrigger=True, size=size), enter("Player"), enter("Animal")],
+        [obj("Marker", [comp("MeshRenderer", mesh="Cylinder", material=material(mat))], position=[0, -0.95, 0],
+             scale=[size[0], 0.05, size[2]])], position=position)
+
+
+def cut_scene(name, flag, story, camera_keys, end):
+    """A cut scene: its own camera flies along its keys while the story lines appear."""
+    path = CUTS + "/" + name
+    # Each line gets the time it takes to type (one character per 0.025 s) and a moment
+    # to be read: a line arriving while another is still typing would mix the two.
+    markers, at = [], 0.3
+    for line in story:
+        markers.append({"time": round(at, 2),
+                        "onReached": [call(path, "SetCutSceneStoryText", component="CutSceneController")]})
+        at += len(line) * 0.025 + 1.0
+    end = max(end, round(at, 2))
+    markers.append({"time": end, "onReached": [call(path, "DestroyCutScene", component="CutSceneController")]})
+    keys = [{"time": t, "position": p, "rotation": r} for t, p, r in camera_keys]
+    return obj(name, [
+        comp("CutSceneController", **{flag: True}, CutSceneStory=story),
+        comp("Timeline", tracks=[{"target": path + "/CutSceneCamera", "keys": keys}], markers=markers,
+             duration=end + 0.5)],
+        [obj("CutSceneCamera", [comp("Camera", fieldOfView=50, farClipPlane=500)], position=camera_keys[0][1])],
+        active=False)
+
+
+def level():
+    ground = [[-40, 0, -20], [-40, 0, 60], [40, 0, 60], [40, 0, -20]]
+    path = L + "/Destination/PathLine"
+    cuts = [
+        cut_scene("StartUpCutScene", "IsStartUpCutScene",
+                  ["Far beyond the hills, a <b>meadow</b> glows under the stars.",
+                   "Ride with your horse and <color=#ffcc00>find it</color>!"],
+                  [(0, [0, 12, -14], [30, 0, 0]), (3, [0, 6, 30], [20, 180, 0])], 3.0),
+        cut_scene("LevelCompleteCutScene", "IsLevelCompleteCutScene",
+                  ["The meadow shines: <b>you made it</b>!"],
+                  [(0, [6, 4, 24], [15, -60, 0]), (2, [-6, 4, 24], [15, 60, 0])], 2.0),
+        cut_scene("LevelFailedCutScene", "IsLevelFailedCutScene",
+                  ["The dark hollow swallowed the path..."],
+                  [(0, [-14, 6, 0], [35, 60, 0]), (2, [-14, 3, 8], [20, 120, 0])], 2.0),
+    ]
+    return obj("PracticeLevel", [
+        comp("NavMeshSurface", settings={"agentRadius": 0.4, "cellSize": 0.3}),
+        comp("DebuggerObj"),
+        comp("PracticeLevelManager", PlayerPos=L + "/PlayerPos", HorsePos=L + "/HorsePos",
+             DestinationTarget=L + "/Destination"),
+    ], [
+        obj("Ground", [comp("MeshCollider", vertices=ground, triangles=[0, 1, 2, 0, 2, 3])], [
+            obj("Grass", [comp("MeshRenderer", mesh="Plane", material=material("ground"))], position=[0, 0, 20],
+                scale=[8, 1, 8])]),
+        obj("PlayerPos", position=[0, 0, 0]),
+        obj("HorsePos", position=[2.5, 0, 6]),
+        obj("Rock", [comp("BoxCollider", size=[3, 2, 2])], [
+            obj("Mesh", [comp("MeshRenderer", mesh="Box", material=material("rock"))], scale=[3, 2, 2])],
+            position=[-3, 1, 16], rotation=[0, 30, 0]),
+        obj("Destination", [comp("PathDrawScript", PathHeightOffset=0.05)], [
+            obj("PathLine", [comp("LineRenderer", startWidth=0.6, endWidth=0.6, textureMode="Tile",
+                                  material=material("path")),
+                             comp("MovePathTexture", scrollSpeed=-0.5, rend=path + "#LineRenderer")], active=False)],
+            position=[0, 0, 30]),
+        zone("MeadowZone", [0, 1, 30], [8, 2, 4], "LevelComplete", "meadow"),
+        zone("HollowZone", [-15, 1, 8], [4, 2, 4], "LevelFail", "hollow"),
+        obj("CutScenes", [comp("CutSceneManager", AllCutScenes=[CUTS + "/" + c["name"] for c in cuts])], cuts),
+    ])
+
+
+def level_row():
+    return {"type": "LevelManager", "fields": {
+        "IsCutSceneEnableAtStartUp": True, "IsCutSceneEnableAtLevelComplete": True, "levelPreb": LEVEL,
+        "totalTarget": 1,
+        "LevelDescription": "Ride with your horse to the <b>glowing meadow</b>. "
+                            "Tap <color=#ffcc00>PATH ON</color> if you lose the way, "
+                            "and keep away from the dark hollow!"}}
+
+
