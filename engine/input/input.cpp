@@ -7,6 +7,7 @@ namespace engine::Input {
 namespace {
 std::set<std::string> held, pressed, released;
 Vec2 stick{0.0f};
+Vec2 look{0.0f};
 
 float KeyAxis(const char* negativeA, const char* negativeB, const char* positiveA,
               const char* positiveB) {
@@ -39,6 +40,13 @@ Vec2 Stick() {
   return stick;
 }
 
+void SetLookStick(const Vec2& s) {
+  look = glm::clamp(s, Vec2(-1.0f), Vec2(1.0f));
+}
+Vec2 LookStick() {
+  return look;
+}
+
 float GetAxis(const std::string& axis) {
   if (axis == "Horizontal")
     return std::clamp(stick.x + KeyAxis("a", "left", "d", "right"), -1.0f, 1.0f);
@@ -55,6 +63,7 @@ void Reset() {
   held.clear();
   BeginFrame();
   stick = Vec2(0.0f);
+  look = Vec2(0.0f);
 }
 
 }  // namespace engine::Input
