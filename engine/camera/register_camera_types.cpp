@@ -1,12 +1,42 @@
 #include "engine/camera/register_camera_types.h"
 
+#include <string>
+
 #include "engine/camera/camera.h"
 #include "engine/camera/camera_brain.h"
 #include "engine/camera/orbit_rig.h"
 #include "engine/camera/timeline.h"
+#include "engine/physics/world_bound.h"
 #include "engine/reflect/type_builder.h"
 
 namespace engine {
+namespace {
+// Smoothing and waiting times of a rig: none to a long, slow drift.
+std::string SecondsFault(float seconds) {
+  return RangeFault(seconds, 0.0, 10.0, "s");
+}
+
+void RegisterOrbitRig() {
+  TypeBuilder<OrbitRig>("OrbitRig")
+      .Base<CameraRig>()
+      .Field("radius", &OrbitRig::radius)
+      .Field("yaw", &OrbitRig::yaw)
+      .Field("pitch", &OrbitRig::pitch)
+      .Field("minPitch", &OrbitRig::minPitch)
+      .Field("maxPitch", &OrbitRig::maxPitch)
+      .Field("degreesPerPixel", &OrbitRig::degreesPerPixel)
+      .Field("lookStickSpeed", &OrbitRig::lookStickSpeed)
+      .CheckedField("followDelay", &OrbitRig::followDelay, SecondsFault)
+      .CheckedField("headingSmoothTime", &OrbitRig::headingSmoothTime, SecondsFault)
+      .CheckedField("followSmoothTime", &OrbitRig::followSmoothTime, SecondsFault)
+      .CheckedField("mountedLookAtOffset", &OrbitRig::mountedLookAtOffset, CoordinateFault)
+      .CheckedField("mountedRadius", &OrbitRig::mountedRadius, LengthFault)
+      .CheckedField("collisionMargin", &OrbitRig::collisionMargin, LengthFault)
+      .CheckedField("minDistance", &OrbitRig::minDistance, LengthFault)
+      .CheckedField("pullOutSmoothTime", &OrbitRig::pullOutSmoothTime, SecondsFault)
+      .Op("Drag", &OrbitRig::Drag);
+}
+}  // namespace
 
 void RegisterCameraTypes() {
   TypeBuilder<Lens>("Lens")
@@ -25,15 +55,7 @@ void RegisterCameraTypes() {
       .Field("lookAtOffset", &CameraRig::lookAtOffset)
       .Field("lens", &CameraRig::lens)
       .Field("priority", &CameraRig::priority);
-  TypeBuilder<OrbitRig>("OrbitRig")
-      .Base<CameraRig>()
-      .Field("radius", &OrbitRig::radius)
-      .Field("yaw", &OrbitRig::yaw)
-      .Field("pitch", &OrbitRig::pitch)
-      .Field("minPitch", &OrbitRig::minPitch)
-      .Field("maxPitch", &OrbitRig::maxPitch)
-      .Field("degreesPerPixel", &OrbitRig::degreesPerPixel)
-      .Op("Drag", &OrbitRig::Drag);
+  RegisterOrbitRig();
   TypeBuilder<CameraBrain>("CameraBrain")
       .Field("blendTime", &CameraBrain::blendTime)
       .Field("liveRig", &CameraBrain::liveRig);
