@@ -3,8 +3,10 @@
 #include "engine/anim/ai_control.h"
 #include "engine/anim/animal_controller.h"
 #include "engine/anim/animator.h"
+#include "engine/anim/fall_guard.h"
 #include "engine/anim/mount_trigger.h"
 #include "engine/anim/stats.h"
+#include "engine/physics/world_bound.h"
 #include "engine/reflect/type_builder.h"
 
 namespace engine {
@@ -100,9 +102,21 @@ void RegisterStats() {
       .Op("SetStat", &Stats::SetStat)
       .Op("ModifyStat", &Stats::ModifyStat);
 }
+
+void RegisterFallGuard() {
+  TypeBuilder<FallRespawn>("FallRespawn")
+      .Field("tag", &FallRespawn::tag)
+      .Field("point", &FallRespawn::point)
+      .Required();
+  TypeBuilder<FallGuard>("FallGuard")
+      .CheckedField("floor", &FallGuard::floor,
+                    [](float y) { return CoordinateFault(Vec3(0, y, 0)); })
+      .Field("respawns", &FallGuard::respawns);
+}
 }  // namespace
 
 void RegisterAnimTypes() {
+  RegisterFallGuard();
   RegisterAnimator();
   RegisterAnimal();
   RegisterStats();
