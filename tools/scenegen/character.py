@@ -25,7 +25,7 @@ def rider():
     return obj("Rider", [
         comp("Rigidbody", mass=60, freezeRotation=True),
         comp("CapsuleCollider", center=[0, 0.9, 0], radius=0.3, height=1.8),
-        comp("AnimalController", isRider=True, useInput=True, walkSpeed=2, runSpeed=4.5,
+        comp("AnimalController", isRider=True, useInput=True, walkSpeed=2.2, runSpeed=5, turnSpeed=600,
              modes=[{"id": 1, "ability": 1, "parameter": "Wave", "duration": 2}],
              onCanMount=[dict(call(HUD_BUTTONS + "MountButton", "SetActive"), dynamic=True)],
              onMounted=[call(HUD_BUTTONS + "MountButton", "SetActive", False),
@@ -62,15 +62,21 @@ def horse():
     return obj("Horse", [
         comp("Rigidbody", mass=400, freezeRotation=True),
         comp("CapsuleCollider", center=[0, 0.6, 0], radius=0.6, height=2.4, direction="Z"),
-        comp("AnimalController", useInput=False, walkSpeed=3, runSpeed=8,
+        comp("AnimalController", useInput=False, walkSpeed=3.5, runSpeed=9, turnSpeed=400,
              modes=[{"id": 1, "ability": 1, "parameter": "Rear", "duration": 1.5}]),
         comp("Animator", controller="assets/anim/horse_animator.json"),
     ], [body], tag="Animal", position=[2.5, 0, 6])
 
 
 def character():
-    rig = obj("ThirdPersonRig", [comp("OrbitRig", follow="/RiderHorse/Rider", lookAtOffset=[0, 1.5, 0], radius=7,
-                                      pitch=20, lens={"fieldOfView": 60, "farClipPlane": 500})])
+    # Close behind the rider on foot; further back and higher once mounted, so the whole
+    # horse stays in view. The heading follows the rider round a turn after a beat, and
+    # pulls in rather than look through a trunk or the horse.
+    rig = obj("ThirdPersonRig", [comp(
+        "OrbitRig", follow="/RiderHorse/Rider", lookAtOffset=[0, 1.4, 0], radius=6, pitch=15, minPitch=-5,
+        maxPitch=60, lookStickSpeed=[160, 90], followDelay=0.4, headingSmoothTime=0.5, followSmoothTime=0.1,
+        mountedLookAtOffset=[0, 2.1, 0], mountedRadius=8, collisionMargin=0.35, minDistance=0.8,
+        pullOutSmoothTime=0.4, lens={"fieldOfView": 60, "farClipPlane": 500})])
     return obj("RiderHorse", children=[rider(), horse(), rig])
 
 

@@ -1,5 +1,7 @@
 """The practice level and its row of the level table."""
 from .content import obj, comp, call, material, LEVEL
+from .bounds import bounds
+from .camera_path import camera_keys
 
 L = "/PracticeLevel"
 CUTS = L + "/CutScenes"
@@ -41,17 +43,20 @@ def cut_scene(name, flag, story, camera_keys, end):
 def level():
     ground = [[-40, 0, -20], [-40, 0, 60], [40, 0, 60], [40, 0, -20]]
     path = L + "/Destination/PathLine"
+    # Each cut scene's camera frames what its story tells: the meadow far ahead, then the
+    # rider and the horse setting off; the meadow round the rider; the hollow closing in.
     cuts = [
         cut_scene("StartUpCutScene", "IsStartUpCutScene",
                   ["Far beyond the hills, a <b>meadow</b> glows under the stars.",
                    "Ride with your horse and <color=#ffcc00>find it</color>!"],
-                  [(0, [0, 12, -14], [30, 0, 0]), (3, [0, 6, 30], [20, 180, 0])], 3.0),
+                  camera_keys([(0, [0, 14, -16], [0, 0, 30]), (2.4, [7, 5, 20], [0, 0.5, 30]),
+                               (4.6, [-3, 2.6, 13], [1.2, 1, 3])]), 3.0),
         cut_scene("LevelCompleteCutScene", "IsLevelCompleteCutScene",
                   ["The meadow shines: <b>you made it</b>!"],
-                  [(0, [6, 4, 24], [15, -60, 0]), (2, [-6, 4, 24], [15, 60, 0])], 2.0),
+                  camera_keys([(0, [7, 3.5, 24], [0, 1, 30]), (2, [-7, 3, 25], [0, 1, 30])]), 2.0),
         cut_scene("LevelFailedCutScene", "IsLevelFailedCutScene",
                   ["The dark hollow swallowed the path..."],
-                  [(0, [-14, 6, 0], [35, 60, 0]), (2, [-14, 3, 8], [20, 120, 0])], 2.0),
+                  camera_keys([(0, [-6, 7, 0], [-15, 0, 8]), (2, [-10, 3, 3.5], [-15, 0.5, 8])]), 2.0),
     ]
     return obj("PracticeLevel", [
         comp("NavMeshSurface", settings={"agentRadius": 0.4, "cellSize": 0.3}),
@@ -75,6 +80,7 @@ def level():
         zone("MeadowZone", [0, 1, 30], [8, 2, 4], "LevelComplete", "meadow"),
         zone("HollowZone", [-15, 1, 8], [4, 2, 4], "LevelFail", "hollow"),
         obj("CutScenes", [comp("CutSceneManager", AllCutScenes=[CUTS + "/" + c["name"] for c in cuts])], cuts),
+        bounds(L, [-40, -20], [40, 60], {"Player": "PlayerPos", "Animal": "HorsePos"}),
     ])
 
 
