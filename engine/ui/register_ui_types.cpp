@@ -1,5 +1,6 @@
 #include "engine/ui/register_ui_types.h"
 
+#include "engine/camera/orbit_rig.h"
 #include "engine/reflect/type_builder.h"
 #include "engine/ui/button.h"
 #include "engine/ui/button_relay.h"
@@ -8,6 +9,7 @@
 #include "engine/ui/gif_player.h"
 #include "engine/ui/image.h"
 #include "engine/ui/joystick.h"
+#include "engine/ui/look_drag_relay.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
@@ -94,6 +96,10 @@ void RegisterControls() {
   TypeBuilder<ButtonRelay>("ButtonRelay")
       .Field("button", &ButtonRelay::button)
       .Field("onClick", &ButtonRelay::onClick);
+  TypeBuilder<LookDragRelay>("LookDragRelay")
+      .Field("area", &LookDragRelay::area)
+      .Field("rig", &LookDragRelay::rig);
+  TypeBuilder<LookDragReader>("LookDragReader").Field("relay", &LookDragReader::relay);
   TypeBuilder<Toggle>("Toggle")
       .Base<Selectable>()
       .Field("isOn", &Toggle::isOn)
