@@ -56,7 +56,7 @@ def level():
                   camera_keys([(0, [7, 3.5, 24], [0, 1, 30]), (2, [-7, 3, 25], [0, 1, 30])]), 2.0),
         cut_scene("LevelFailedCutScene", "IsLevelFailedCutScene",
                   ["The dark hollow swallowed the path..."],
-                  camera_keys([(0, [-6, 7, 0], [-15, 0, 8]), (2, [-10, 3, 3.5], [-15, 0.5, 8])]), 2.0),
+                  camera_keys([(0, [-23, 7, 15], [-15, 0, 8]), (2, [-19.5, 3, 12], [-15, 0.5, 8])]), 2.0),
     ]
     return obj("PracticeLevel", [
         comp("NavMeshSurface", settings={"agentRadius": 0.4, "cellSize": 0.3}),
