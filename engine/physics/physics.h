@@ -32,6 +32,11 @@ bool Raycast(const Vec3& origin, const Vec3& direction, RaycastHit& hit,
              float maxDistance = kInfinity, const CastFilter& filter = {});
 // The nearest collider on the segment from `start` to `end`.
 bool Linecast(const Vec3& start, const Vec3& end, RaycastHit& hit, const CastFilter& filter = {});
+// The first collider a ball of `radius` meets moving from `origin` along `direction`
+// within `maxDistance`; `hit.distance` is how far its centre got. What already touches
+// the ball where it starts may be missed.
+bool SphereCast(const Vec3& origin, float radius, const Vec3& direction, RaycastHit& hit,
+                float maxDistance = kInfinity, const CastFilter& filter = {});
 }  // namespace Physics
 
 }  // namespace engine

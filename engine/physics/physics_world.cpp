@@ -15,27 +15,49 @@ namespace {
 PhysicsWorld* livePhysics = nullptr;
 constexpr float kLongestRay = 1e5f;
 
+// Whether a cast may hit `object`: a solid (or a trigger, if asked for) outside the
+// ignored object's tree.
+bool Passes(const btCollisionObject& object, const CastFilter& filter) {
+  if (!filter.includeTriggers &&
+      (object.getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE))
+    return false;
+  const ColliderHandle* handle = PhysicsEntry::HandleOf(object);
+  if (!handle || handle->colliders.empty()) return false;
+  return !filter.ignore ||
+         !handle->colliders.front()->transform().IsChildOf(filter.ignore->transform());
+}
+
 // The nearest hit that the filter lets through, with the collider that was hit.
 struct FilteredRayCallback : btCollisionWorld::ClosestRayResultCallback {
   FilteredRayCallback(const btVector3& from, const btVector3& to, const CastFilter& f)
       : ClosestRayResultCallback(from, to), filter(f) {}
 
   bool needsCollision(btBroadphaseProxy* proxy) const override {
-    const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-    if (!filter.includeTriggers &&
-        (object->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE))
-      return false;
-    const ColliderHandle* handle = PhysicsEntry::HandleOf(*object);
-    if (!handle || handle->colliders.empty()) return false;
-    if (filter.ignore &&
-        handle->colliders.front()->transform().IsChildOf(filter.ignore->transform()))
-      return false;
-    return true;
+    return Passes(*static_cast<const btCollisionObject*>(proxy->m_clientObject), filter);
   }
 
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorld) override {
     childIndex = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
     return ClosestRayResultCallback::addSingleResult(result, normalInWorld);
+  }
+
+  const CastFilter& filter;
+  int childIndex = -1;
+};
+
+// The same for a ball swept along a segment.
+struct FilteredSweepCallback : btCollisionWorld::ClosestConvexResultCallback {
+  FilteredSweepCallback(const btVector3& from, const btVector3& to, const CastFilter& f)
+      : ClosestConvexResultCallback(from, to), filter(f) {}
+
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    return Passes(*static_cast<const btCollisionObject*>(proxy->m_clientObject), filter);
+  }
+
+  btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result,
+                           bool normalInWorld) override {
+    childIndex = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
+    return ClosestConvexResultCallback::addSingleResult(result, normalInWorld);
   }
 
   const CastFilter& filter;
@@ -199,6 +221,24 @@ bool PhysicsWorld::Raycast(const Vec3& origin, const Vec3& direction, RaycastHit
   impl_->dynamics.rayTest(from, to, callback);
   if (!callback.hasHit()) return false;
   const ColliderHandle* handle = PhysicsEntry::HandleOf(*callback.m_collisionObject);
+  hit.point = FromBullet(callback.m_hitPointWorld);
+  hit.normal = FromBullet(callback.m_hitNormalWorld.normalized());
+  hit.distance = callback.m_closestHitFraction * reach;
+  hit.collider = handle->At(callback.childIndex);
+  return true;
+}
+
+bool PhysicsWorld::SphereCast(const Vec3& origin, float radius, const Vec3& direction,
+                              RaycastHit& hit, float maxDistance, const CastFilter& filter) {
+  impl_->Prepare();
+  const float reach = std::min(maxDistance, kLongestRay);
+  const btVector3 from = ToBullet(origin), to = ToBullet(origin + direction * reach);
+  btSphereShape ball(radius);
+  FilteredSweepCallback callback(from, to, filter);
+  impl_->dynamics.convexSweepTest(&ball, btTransform(btQuaternion::getIdentity(), from),
+                                  btTransform(btQuaternion::getIdentity(), to), callback);
+  if (!callback.hasHit()) return false;
+  const ColliderHandle* handle = PhysicsEntry::HandleOf(*callback.m_hitCollisionObject);
   hit.point = FromBullet(callback.m_hitPointWorld);
   hit.normal = FromBullet(callback.m_hitNormalWorld.normalized());
   hit.distance = callback.m_closestHitFraction * reach;

@@ -29,6 +29,8 @@ class PhysicsWorld : public FrameSystem {
   Vec3 gravity() const { return gravity_; }
   bool Raycast(const Vec3& origin, const Vec3& direction, RaycastHit& hit, float maxDistance,
                const CastFilter& filter);
+  bool SphereCast(const Vec3& origin, float radius, const Vec3& direction, RaycastHit& hit,
+                  float maxDistance, const CastFilter& filter);
 
   // Components join and leave through these, from OnEnable and OnDisable.
   void Add(Collider& collider);
