@@ -64,9 +64,8 @@ float OrbitRig::ClearDistance(const Vec3& pivot, const Vec3& back, float wanted,
   CastFilter filter;
   filter.ignore = &carrier;
   RaycastHit hit;
-  if (!Physics::Linecast(pivot, pivot + back * (wanted + collisionMargin), hit, filter))
-    return wanted;
-  return std::clamp(hit.distance - collisionMargin, std::min(minDistance, wanted), wanted);
+  if (!Physics::SphereCast(pivot, collisionRadius, back, hit, wanted, filter)) return wanted;
+  return std::clamp(hit.distance, std::min(minDistance, wanted), wanted);
 }
 
 Vec3 OrbitRig::ComputePosition(float dt) {

@@ -15,10 +15,10 @@ namespace engine {
 //
 // The character is the outermost body carrying the target: the target itself on foot,
 // the horse once a rider is seated on it. Carried, the rig frames rider and horse with
-// `mountedLookAtOffset` and `mountedRadius`. A line cast from the look-at point to
-// where the rig would stand pulls it in front of whatever solid lies between (ground,
-// trees, another horse), `collisionMargin` short of it; the character's own colliders
-// and every trigger are left out. Clear again, it eases back out over
+// `mountedLookAtOffset` and `mountedRadius`. A ball of `collisionRadius` (wide enough
+// for the near clip plane) cast from the look-at point to where the rig would stand
+// pulls it in front of whatever solid lies between (ground, trees, another horse); the
+// character's own colliders and every trigger are left out. Clear again, it eases back out over
 // `pullOutSmoothTime`.
 class OrbitRig : public CameraRig {
  public:
@@ -35,7 +35,7 @@ class OrbitRig : public CameraRig {
   float followSmoothTime = 0.12f;
   Vec3 mountedLookAtOffset{0.0f, 2.2f, 0.0f};
   float mountedRadius = 8.5f;
-  float collisionMargin = 0.35f;
+  float collisionRadius = 0.35f;
   float minDistance = 0.8f;
   float pullOutSmoothTime = 0.5f;
 

@@ -31,7 +31,7 @@ void RegisterOrbitRig() {
       .CheckedField("followSmoothTime", &OrbitRig::followSmoothTime, SecondsFault)
       .CheckedField("mountedLookAtOffset", &OrbitRig::mountedLookAtOffset, CoordinateFault)
       .CheckedField("mountedRadius", &OrbitRig::mountedRadius, LengthFault)
-      .CheckedField("collisionMargin", &OrbitRig::collisionMargin, LengthFault)
+      .CheckedField("collisionRadius", &OrbitRig::collisionRadius, LengthFault)
       .CheckedField("minDistance", &OrbitRig::minDistance, LengthFault)
       .CheckedField("pullOutSmoothTime", &OrbitRig::pullOutSmoothTime, SecondsFault)
       .Op("Drag", &OrbitRig::Drag);

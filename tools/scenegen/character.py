@@ -75,7 +75,7 @@ def character():
     rig = obj("ThirdPersonRig", [comp(
         "OrbitRig", follow="/RiderHorse/Rider", lookAtOffset=[0, 1.4, 0], radius=6, pitch=15, minPitch=-5,
         maxPitch=60, lookStickSpeed=[160, 90], followDelay=0.4, headingSmoothTime=0.5, followSmoothTime=0.1,
-        mountedLookAtOffset=[0, 2, 0], mountedRadius=7, collisionMargin=0.35, minDistance=0.8,
+        mountedLookAtOffset=[0, 2, 0], mountedRadius=7, collisionRadius=0.4, minDistance=0.8,
         pullOutSmoothTime=0.4, lens={"fieldOfView": 60, "farClipPlane": 500}),
         comp("LookDragRelay", area=HUD_BUTTONS + "CameraMovePanel",
              rig="/RiderHorse/ThirdPersonRig#OrbitRig")])
