@@ -37,8 +37,13 @@ void OrbitRig::Drag(Vec2 delta) {
 void OrbitRig::Turn(float yawDegrees, float pitchDegrees) {
   if (yawDegrees == 0 && pitchDegrees == 0) return;
   yaw += yawDegrees;
-  pitch = std::clamp(pitch + pitchDegrees, minPitch, maxPitch);
+  pitch = ClampPitch(pitch + pitchDegrees);
   sinceTurnedByHand_ = 0;
+}
+
+// Limits the wrong way round (content's mistake) still give one range, never a fault.
+float OrbitRig::ClampPitch(float degrees) const {
+  return std::clamp(degrees, std::min(minPitch, maxPitch), std::max(minPitch, maxPitch));
 }
 
 void OrbitRig::FollowHeading(const Vec3& carrierPosition, float dt) {
@@ -73,7 +78,7 @@ Vec3 OrbitRig::ComputePosition(float dt) {
   if (!target) return transform().position();
   const Vec2 stick = Input::LookStick();
   Turn(stick.x * lookStickSpeed.x * dt, -stick.y * lookStickSpeed.y * dt);
-  pitch = std::clamp(pitch, minPitch, maxPitch);
+  pitch = ClampPitch(pitch);
 
   SceneObject& carrier = Carrier(*target);
   const bool carried = &carrier != target;
@@ -90,6 +95,7 @@ Vec3 OrbitRig::ComputePosition(float dt) {
     FollowHeading(carrierPosition, dt);
     pivot_ += (wantedPivot - pivot_) * DampFactor(followSmoothTime, dt);
   }
+  yaw = DeltaAngle(0.0f, yaw);  // however often it went round
 
   const Vec3 back = Euler(Vec3(pitch, yaw, 0.0f)) * Vec3(0.0f, 0.0f, -1.0f);
   const float clear = ClearDistance(pivot_, back, wanted, carrier);

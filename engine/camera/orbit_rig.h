@@ -49,6 +49,7 @@ class OrbitRig : public CameraRig {
 
  private:
   void Turn(float yawDegrees, float pitchDegrees);
+  float ClampPitch(float degrees) const;
   void FollowHeading(const Vec3& carrierPosition, float dt);
   float ClearDistance(const Vec3& pivot, const Vec3& back, float wanted,
                       const SceneObject& carrier) const;

@@ -91,6 +91,17 @@ TEST_F(OrbitRigTest, ADragOrTheLookStickTurnsItAndHoldsOffTheFollowing) {
   EXPECT_NEAR(rig->yaw, 0, 2);
 }
 
+TEST_F(OrbitRigTest, TurnsRoundAndRoundAndTakesPitchLimitsEitherWayRound) {
+  rig->Drag(engine::Vec2(10 * 360 / rig->degreesPerPixel + 450, 0));
+  rig->minPitch = 40;
+  rig->maxPitch = -20;
+  Frames(1);
+  EXPECT_NEAR(rig->yaw, 90, 1e-2f);
+  EXPECT_EQ(rig->pitch, 0);
+  rig->Drag(engine::Vec2(0, -1000));
+  EXPECT_EQ(rig->pitch, 40);
+}
+
 TEST_F(OrbitRigTest, AWallInTheWayPullsItInFrontAndItEasesBackOutWhenClear) {
   SceneObject* wall = Box("Wall", Vec3(0, 1, -3), Vec3(4, 4, 0.5f), false, false);
   Frames(1);
