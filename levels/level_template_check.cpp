@@ -5,6 +5,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "engine/anim/fall_guard.h"
 #include "engine/content/content_library.h"
 #include "engine/content/object_data.h"
 #include "engine/reflect/type_info.h"
@@ -110,6 +111,25 @@ void CheckCutScenes(const TemplateData& level, const LevelManager& row, CheckCon
                         ", an object of the level template carrying CutSceneController");
   }
 }
+
+// Every level has a net below it, and each point it brings a fallen character back to
+// lies inside the level.
+void CheckFallGuard(const TemplateData& level, CheckContext& context) {
+  const auto guards = Find(level.root, typeid(engine::FallGuard));
+  if (guards.empty())
+    return context.Fault(level.file, level.root.path, "components",
+                         "a level template needs a FallGuard: without one a fall out of the "
+                         "world never ends");
+  for (const Found& guard : guards) {
+    const engine::Json respawns = guard.component->fields.value("respawns", engine::Json());
+    if (!respawns.is_array()) continue;
+    for (size_t i = 0; i < respawns.size(); ++i)
+      if (!engine::FindByPath(level.root, Text(respawns[i].value("point", engine::Json()))))
+        context.Fault(level.file, guard.object->path, "respawns",
+                      "entry " + std::to_string(i) +
+                          ": the point must be an object inside the level template");
+  }
+}
 }  // namespace
 
 void CheckLevelTemplates(const engine::CheckedFields& gameManager, CheckContext& context) {
@@ -122,5 +142,6 @@ void CheckLevelTemplates(const engine::CheckedFields& gameManager, CheckContext&
     if (!row || !row->levelPreb) continue;  // an unset template is a required-field fault
     CheckLevelScripts(*row->levelPreb.data(), context);
     CheckCutScenes(*row->levelPreb.data(), *row, context);
+    CheckFallGuard(*row->levelPreb.data(), context);
   }
 }
