@@ -32,11 +32,15 @@ Picture LoadPicture(const std::filesystem::path& file);
 std::string ReadText(const std::filesystem::path& file);
 bool HasXvfb();
 
-// Runs the game windowed at 1280×720 on Xvfb with `script` in a fresh folder `dir`, on
+struct WindowSize {
+  int width = 1280, height = 720;
+};
+
+// Runs the game in a window of `size` on Xvfb with `script` in a fresh folder `dir`, on
 // the real content with `args`; returns the exit status. Leak checks are off for this
 // run only: the GL driver unloads itself before the check, leaving allocations no one
 // can attribute; headless runs keep the check.
 int RunWindowed(const std::filesystem::path& dir, const std::string& script,
-                const std::string& args);
+                const std::string& args, WindowSize size = {});
 
 }  // namespace test
