@@ -33,7 +33,9 @@ bool DeviceService::Start(ServiceContext& context, std::string&) {
   const Options& options = context.options;
   AppInfo::Load();
   if (options.windowWidth > 0) {
-    AppSettings sized = AppInfo::settings();
+    AppSettings sized;
+    sized.identifier = AppInfo::settings().identifier;
+    sized.title = AppInfo::settings().title;
     sized.screenSize = Vec2(options.windowWidth, options.windowHeight);
     AppInfo::Set(sized);
   }
