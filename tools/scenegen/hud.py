@@ -301,11 +301,11 @@ def tutorial():
     # The instructions sit at the left edge above the joystick, away from the goal ahead
     # of the rider in the middle of the view.
     hud = obj("TutorialPanel", [stretch()], [
-        obj("StepsDescriptionPanel", [rect([0, 0.5], [MARGIN, 90], [520, 210], pivot=[0, 0.5]),
+        obj("StepsDescriptionPanel", [rect([0, 0.5], [MARGIN, 90], [440, 220], pivot=[0, 0.5]),
                                       skin(PANEL, "panel", False, 1.2)], [
-            picture("Hand", "hand", [0, 1], (60, -10), (90, 90)),
-            label("StepsDescriptionText", instructions[0], size=40, bold=True, anchor=[0.5, 0.5],
-                  position=(30, -10), box=(440, 170))], active=False)], active=False)
+            picture("Hand", "hand", [0, 1], (56, -10), (84, 84)),
+            label("StepsDescriptionText", instructions[0], size=36, bold=True, anchor=[0.5, 0.5],
+                  position=(30, -10), box=(360, 180))], active=False)], active=False)
     zones = obj("TutorialTriggers", children=[
         obj("Step%dZone" % step, [comp("BoxCollider", isTrigger=True, size=[6, 3, 2]),
                                   comp("ColliderActions", ObservedTag="Player", ShowCallBackEvents=[True, False, False],
