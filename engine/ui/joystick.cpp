@@ -68,7 +68,8 @@ void Joystick::ResetToRest() {
 void Joystick::Update() {
   RectTransform* h = handle.get();
   if (held_ || !h) return;
-  const Vec2 steered = WithinUnitCircle(Vec2(Input::GetAxis("Horizontal"), Input::GetAxis("Vertical")));
+  const Vec2 steered =
+      WithinUnitCircle(Vec2(Input::GetAxis("Horizontal"), Input::GetAxis("Vertical")));
   const Vec2 target = HandleOffset(steered);
   const float follow = 1 - std::exp(-kFollowRate * Time::unscaledDeltaTime());
   const Vec2 now = h->anchoredPosition();

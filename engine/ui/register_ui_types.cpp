@@ -36,8 +36,9 @@ std::string BorderFault(const Vec4& border) {
   return "";
 }
 std::string BorderScaleFault(float scale) {
-  return std::isfinite(scale) && scale > 0 && scale <= 100 ? ""
-                                                           : "must be a number above 0 and at most 100";
+  return std::isfinite(scale) && scale > 0 && scale <= 100
+             ? ""
+             : "must be a number above 0 and at most 100";
 }
 
 void RegisterLayout() {
@@ -63,10 +64,9 @@ void RegisterGraphics() {
   TypeBuilder<Graphic>("Graphic")
       .Field("color", &Graphic::color)
       .Field("raycastTarget", &Graphic::raycastTarget);
-  RegisterEnum<ImageType>("ImageType",
-                          {{"Simple", ImageType::Simple},
-                           {"Sliced", ImageType::Sliced},
-                           {"Filled", ImageType::Filled}});
+  RegisterEnum<ImageType>("ImageType", {{"Simple", ImageType::Simple},
+                                        {"Sliced", ImageType::Sliced},
+                                        {"Filled", ImageType::Filled}});
   RegisterEnum<FillMethod>("FillMethod", {{"Horizontal", FillMethod::Horizontal},
                                           {"Vertical", FillMethod::Vertical},
                                           {"Radial360", FillMethod::Radial360}});

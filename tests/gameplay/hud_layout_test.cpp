@@ -50,7 +50,8 @@ bool SameWidget(const Box& a, const Box& b, const std::vector<Box>& items) {
   return Within(a.path, "/Canvas/PromptMessage") && Within(b.path, "/Canvas/PromptMessage");
 }
 
-void ExpectLaidOut(const json& dump, const std::vector<std::string>& roots, const std::string& screen) {
+void ExpectLaidOut(const json& dump, const std::vector<std::string>& roots,
+                   const std::string& screen) {
   const float width = dump["device"]["screen"][0], height = dump["device"]["screen"][1];
   const std::vector<Box> items = Items(dump, roots);
   ASSERT_GE(items.size(), 3u) << screen;
@@ -88,35 +89,36 @@ class HudLayout : public ::testing::TestWithParam<Screen> {
 constexpr const char* kBanner = "/Canvas/PromptMessage";
 
 TEST_P(HudLayout, EveryScreenHoldsWithThePromptBannerShowing) {
-  const auto run = Run(
-      "wait 6\n"
-      "dump description.json\n"
-      "tap /Canvas/LevelDescriptionPanel/PlayButton\n"
-      "wait 2.5\n"  // the opening prompt is showing
-      "dump play.json\n"
-      // The controls the quest levels show, each spot once (pairs such as RUN and WALK
-      // take turns on one spot).
-      "call /Canvas/GamePlayPanel/MountButton SetActive true\n"
-      "call /Canvas/GamePlayPanel/PickButton SetActive true\n"
-      "frames 1\n"
-      "dump quest.json\n"
-      "call /Canvas/GamePlayPanel/MountButton SetActive false\n"
-      "call /Canvas/GamePlayPanel/PickButton SetActive false\n"
-      "tap /Canvas/GamePlayPanel/PauseButton\n"
-      "wait 0.5\n"
-      "dump pause.json\n"
-      "tap /Canvas/PausePanel/ResumeButton\n"
-      "call /GameManager LevelCompleteBtn\n"
-      "call /Canvas/LevelCompletePanel/LeaderBoardButton SetActive true\n"
-      "wait 0.4\n"  // popped in, before the coins fly
-      "dump complete.json\n"
-      "quit\n",
-      1);
+  const auto run =
+      Run("wait 6\n"
+          "dump description.json\n"
+          "tap /Canvas/LevelDescriptionPanel/PlayButton\n"
+          "wait 2.5\n"  // the opening prompt is showing
+          "dump play.json\n"
+          // The controls the quest levels show, each spot once (pairs such as RUN and WALK
+          // take turns on one spot).
+          "call /Canvas/GamePlayPanel/MountButton SetActive true\n"
+          "call /Canvas/GamePlayPanel/PickButton SetActive true\n"
+          "frames 1\n"
+          "dump quest.json\n"
+          "call /Canvas/GamePlayPanel/MountButton SetActive false\n"
+          "call /Canvas/GamePlayPanel/PickButton SetActive false\n"
+          "tap /Canvas/GamePlayPanel/PauseButton\n"
+          "wait 0.5\n"
+          "dump pause.json\n"
+          "tap /Canvas/PausePanel/ResumeButton\n"
+          "call /GameManager LevelCompleteBtn\n"
+          "call /Canvas/LevelCompletePanel/LeaderBoardButton SetActive true\n"
+          "wait 0.4\n"  // popped in, before the coins fly
+          "dump complete.json\n"
+          "quit\n",
+          1);
   ASSERT_EQ(run.status, 0) << run.output;
   EXPECT_EQ(run.output.find("is covered by"), std::string::npos) << run.output;
   const json play = run.Dump("play.json");
   ASSERT_TRUE(test::ObjectAt(play, kBanner)["activeSelf"].get<bool>());
-  ExpectLaidOut(run.Dump("description.json"), {"/Canvas/LevelDescriptionPanel", kBanner}, "description");
+  ExpectLaidOut(run.Dump("description.json"), {"/Canvas/LevelDescriptionPanel", kBanner},
+                "description");
   ExpectLaidOut(play, {"/Canvas/GamePlayPanel", kBanner}, "play");
   const json quest = run.Dump("quest.json");
   ASSERT_TRUE(test::ObjectAt(quest, "/Canvas/GamePlayPanel/PickButton")["activeSelf"].get<bool>());
@@ -135,30 +137,31 @@ TEST_P(HudLayout, EveryScreenHoldsWithThePromptBannerShowing) {
     if (!Within(path, "/Canvas/LevelCompletePanel/Confetti")) continue;
     const Box piece{path, e["rect"][0], e["rect"][1], e["rect"][2], e["rect"][3], false};
     for (const Box& item : items)
-      EXPECT_FALSE(piece.Overlaps(item)) << GetParam().window << ": " << path << " covers " << item.path;
+      EXPECT_FALSE(piece.Overlaps(item))
+          << GetParam().window << ": " << path << " covers " << item.path;
   }
 }
 
 TEST_P(HudLayout, TheFailPanelAndTheTutorialBoxHold) {
-  const auto failed = Run(
-      "wait 6\n"
-      "tap /Canvas/LevelDescriptionPanel/PlayButton\n"
-      "wait 2.5\n"
-      "call /GameManager LevelFailed 0\n"
-      "wait 0.5\n"
-      "dump failed.json\n"
-      "quit\n",
-      1);
+  const auto failed =
+      Run("wait 6\n"
+          "tap /Canvas/LevelDescriptionPanel/PlayButton\n"
+          "wait 2.5\n"
+          "call /GameManager LevelFailed 0\n"
+          "wait 0.5\n"
+          "dump failed.json\n"
+          "quit\n",
+          1);
   ASSERT_EQ(failed.status, 0) << failed.output;
   ExpectLaidOut(failed.Dump("failed.json"), {"/Canvas/LevelFailedPanel", kBanner}, "failed");
 
-  const auto tutorial = Run(
-      "wait 6\n"
-      "tap /Canvas/LevelDescriptionPanel/PlayButton\n"
-      "wait 1\n"
-      "dump tutorial.json\n"
-      "quit\n",
-      0);
+  const auto tutorial =
+      Run("wait 6\n"
+          "tap /Canvas/LevelDescriptionPanel/PlayButton\n"
+          "wait 1\n"
+          "dump tutorial.json\n"
+          "quit\n",
+          0);
   ASSERT_EQ(tutorial.status, 0) << tutorial.output;
   const json dump = tutorial.Dump("tutorial.json");
   ExpectLaidOut(dump, {"/Canvas/GamePlayPanel", "/Canvas/TutorialPanel"}, "tutorial");
@@ -172,7 +175,8 @@ TEST_P(HudLayout, TheFailPanelAndTheTutorialBoxHold) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, HudLayout,
-                         ::testing::Values(Screen{"1280x720"}, Screen{"1560x720"}, Screen{"960x720"}),
+                         ::testing::Values(Screen{"1280x720"}, Screen{"1560x720"},
+                                           Screen{"960x720"}),
                          [](const auto& info) {
                            const std::string w = info.param.window;
                            return "W" + w.substr(0, w.find('x'));

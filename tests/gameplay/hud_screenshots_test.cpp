@@ -40,7 +40,8 @@ struct Shot {
       const int x1 = std::min(picture.width, static_cast<int>(e["rect"][2].get<float>()) - 2);
       // Dumped rectangles count up from the bottom, picture rows down from the top.
       const int y0 = std::max(0, picture.height - static_cast<int>(e["rect"][3].get<float>()) + 2);
-      const int y1 = std::min(picture.height, picture.height - static_cast<int>(e["rect"][1].get<float>()) - 2);
+      const int y1 = std::min(picture.height,
+                              picture.height - static_cast<int>(e["rect"][1].get<float>()) - 2);
       if (x1 <= x0 || y1 <= y0) return 0;
       return static_cast<double>(picture.Count(x0, y0, x1, y1, test)) / ((x1 - x0) * (y1 - y0));
     }
@@ -68,32 +69,33 @@ TEST_P(HudScreenshots, ShowEachScreenInItsSkinAtEveryShape) {
   const fs::path dir = fs::temp_directory_path() /
                        ("sr-hud-shots-" + std::to_string(w.width) + "x" + std::to_string(w.height));
   RecordProperty("screenshots", dir.string());
-  const int status = test::RunWindowed(dir,
-                                       "wait 6\n"
-                                       "screenshot description.png\n"
-                                       "dump description.json\n"
-                                       "tap /Canvas/LevelDescriptionPanel/PlayButton\n"
-                                       "wait 2.5\n"
-                                       "screenshot play.png\n"
-                                       "dump play.json\n"
-                                       "tap /Canvas/GamePlayPanel/PauseButton\n"
-                                       "wait 0.5\n"
-                                       "screenshot pause.png\n"
-                                       "dump pause.json\n"
-                                       "tap /Canvas/PausePanel/ResumeButton\n"
-                                       "call /GameManager LevelCompleteBtn\n"
-                                       "wait 1.2\n"
-                                       "screenshot complete_coins.png\n"
-                                       "wait 1.5\n"
-                                       "screenshot complete.png\n"
-                                       "dump complete.json\n"
-                                       "call /Canvas/LevelCompletePanel SetActive false\n"
-                                       "call /GameManager LevelFailed 0\n"
-                                       "wait 0.5\n"
-                                       "screenshot failed.png\n"
-                                       "dump failed.json\n"
-                                       "quit\n",
-                                       "--scene 2 --pref TutorialCompleted=int:1", {w.width, w.height});
+  const int status =
+      test::RunWindowed(dir,
+                        "wait 6\n"
+                        "screenshot description.png\n"
+                        "dump description.json\n"
+                        "tap /Canvas/LevelDescriptionPanel/PlayButton\n"
+                        "wait 2.5\n"
+                        "screenshot play.png\n"
+                        "dump play.json\n"
+                        "tap /Canvas/GamePlayPanel/PauseButton\n"
+                        "wait 0.5\n"
+                        "screenshot pause.png\n"
+                        "dump pause.json\n"
+                        "tap /Canvas/PausePanel/ResumeButton\n"
+                        "call /GameManager LevelCompleteBtn\n"
+                        "wait 1.2\n"
+                        "screenshot complete_coins.png\n"
+                        "wait 1.5\n"
+                        "screenshot complete.png\n"
+                        "dump complete.json\n"
+                        "call /Canvas/LevelCompletePanel SetActive false\n"
+                        "call /GameManager LevelFailed 0\n"
+                        "wait 0.5\n"
+                        "screenshot failed.png\n"
+                        "dump failed.json\n"
+                        "quit\n",
+                        "--scene 2 --pref TutorialCompleted=int:1", {w.width, w.height});
   ASSERT_EQ(status, 0) << test::ReadText(dir / "stderr.txt") << test::ReadText(dir / "log.txt");
   auto shot = [&](const std::string& name) {
     return Shot{test::LoadPicture(dir / (name + ".png")),
@@ -108,15 +110,11 @@ TEST_P(HudScreenshots, ShowEachScreenInItsSkinAtEveryShape) {
   EXPECT_GT(description.Share("/Canvas/LevelDescriptionPanel/PlayButton", kOrange), 0.5);
   EXPECT_GT(description.Share("/Canvas/LevelDescriptionPanel/LevelDescriptionText", Light), 0.03);
   // The play screen's controls in their colours, and the banner with its message.
-  const std::pair<const char*, Tint> controls[] = {{"PlayerRunButton", kGreen},
-                                                   {"PlayerJumpButton", kOrange},
-                                                   {"AttackButton", kPink},
-                                                   {"PathOnButton", kBlue},
-                                                   {"PauseButton", kBlue},
-                                                   {"SettingsButton", kBlue},
-                                                   {"Joystick/Handle", kOrange}};
-  for (const auto& [name, tint] : controls)
-    EXPECT_GT(play.Share(hud + name, tint), 0.4) << name;
+  const std::pair<const char*, Tint> controls[] = {
+      {"PlayerRunButton", kGreen}, {"PlayerJumpButton", kOrange}, {"AttackButton", kPink},
+      {"PathOnButton", kBlue},     {"PauseButton", kBlue},        {"SettingsButton", kBlue},
+      {"Joystick/Handle", kOrange}};
+  for (const auto& [name, tint] : controls) EXPECT_GT(play.Share(hud + name, tint), 0.4) << name;
   EXPECT_GT(play.Share("/Canvas/PromptMessage/Background", kBanner), 0.4);
   EXPECT_GT(play.Share("/Canvas/PromptMessage/PromptText", Light), 0.03);
   EXPECT_GT(play.Share(hud + "TopBar/CashCounter/Coin", kGold), 0.2);
