@@ -93,12 +93,12 @@ def play_screen():
 
 
 def toggle(path, op):
+    """A switch: a track whose green knob (the toggle's graphic) shows when it is on."""
     name = path.rsplit("/", 1)[1]
     return obj(name, [rect([0.5, 0.5], [210, 0], [150, 80]), skin(PANEL_INSET, "pill", scale=0.85),
                       comp("Toggle", isOn=True, graphic=path + "/Check#Image",
                            onValueChanged=[call(GAME, op)])], [
-        obj("Check", [rect([0.5, 0.5], [0, 0], [134, 64]), skin(GREEN, "pill", False, 0.7)], [
-            obj("Knob", [rect([1, 0.5], [-34, 0], [60, 60]), image(WHITE, False, "joystick_knob")])])])
+        obj("Check", [rect([1, 0.5], [-40, 0], [68, 68]), image(GREEN, False, "joystick_knob")])])
 
 
 def settings_panel():
