@@ -47,7 +47,7 @@ def controls():
         obj("Handle", [rect([0.5, 0.5], [0, 0], [150, 150]), image(ORANGE, False, "joystick_knob")])])
     # The right corner: JUMP in the corner, RUN/WALK to its left and ACT above it, the
     # mount pair above RUN; the quest actions further in, clear of the banner's height.
-    act = (-150, 330)
+    act = (-150, 380)
     run = (-350, 230)
     ride = (-370, 420)
     quest = (-590, 330)
@@ -57,7 +57,7 @@ def controls():
                active=False),
         button(p + "/PlayerRunButton", "PlayerRun", "RUN", [1, 0], run, (170, 170), GREEN, "run"),
         button(p + "/PlayerJumpButton", None, "JUMP", [1, 0], (-150, MARGIN + 110), (210, 210), ORANGE, "jump"),
-        button(p + "/AttackButton", "PlayerAttack", "MAGIC", [1, 0], (act[0], act[1] + 50), (170, 170), PINK,
+        button(p + "/AttackButton", "PlayerAttack", "MAGIC", [1, 0], act, (170, 170), PINK,
                "magic"),
         button(p + "/PathOnButton", "PathOn", "PATH ON", [1, 1], (-MARGIN - 150, -250), (300, 100), BLUE,
                "path"),
@@ -277,7 +277,7 @@ def prompt_banner():
         comp("RectTransform", anchorMin=[0.5, 0], anchorMax=[0.5, 0], pivot=[0.5, 0],
              anchoredPosition=[0, -500], sizeDelta=[BANNER_WIDTH, BANNER_HEIGHT])], [
         obj("Background", [stretch(), skin([0.12, 0.1, 0.32, 0.92], "panel", False, 1.2)]),
-        label("PromptText", "", size=38, bold=True, extra=[], **{}),
+        label("PromptText", "", size=38, bold=True),
         picture("Star", "star", [0, 0.5], (10, 40), (70, 70))], active=False)
 
 
