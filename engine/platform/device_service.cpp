@@ -32,6 +32,13 @@ Json DeviceSection() {
 bool DeviceService::Start(ServiceContext& context, std::string&) {
   const Options& options = context.options;
   AppInfo::Load();
+  if (options.windowWidth > 0) {
+    AppSettings sized;
+    sized.identifier = AppInfo::settings().identifier;
+    sized.title = AppInfo::settings().title;
+    sized.screenSize = Vec2(options.windowWidth, options.windowHeight);
+    AppInfo::Set(sized);
+  }
   SystemInfo::Set(SystemInfo::Detect());
   const Vec2 screen = AppInfo::settings().screenSize;
   Screen::Set(static_cast<int>(screen.x), static_cast<int>(screen.y), 96);

@@ -48,6 +48,21 @@ std::string UtcOffset(const std::string& v, std::string& out) {
   return "";
 }
 
+// A window of W×H pixels, each side from 64 to 8192 (smaller is no phone's screen,
+// larger no GPU's surface).
+std::string WindowSize(const std::string& v, int& width, int& height) {
+  constexpr long long kMin = 64, kMax = 8192;
+  const std::string why = "not of the form WxH with each side from 64 to 8192 pixels";
+  const size_t x = v.find('x');
+  if (x == std::string::npos) return why;
+  const auto w = ParseInteger(std::string_view(v).substr(0, x), kMin, kMax);
+  const auto h = ParseInteger(std::string_view(v).substr(x + 1), kMin, kMax);
+  if (!w || !h) return why;
+  width = static_cast<int>(*w);
+  height = static_cast<int>(*h);
+  return "";
+}
+
 std::string Text(const std::string& v, std::string& out) {
   out = v;
   return "";
@@ -77,6 +92,8 @@ std::map<std::string, Setter> ValuedOptions(Options& out) {
       {"--utc-offset", [&](const std::string& v) { return UtcOffset(v, out.utcOffset); }},
       {"--script", [&](const std::string& v) { return Text(v, out.script); }},
       {"--log", [&](const std::string& v) { return Text(v, out.log); }},
+      {"--window",
+       [&](const std::string& v) { return WindowSize(v, out.windowWidth, out.windowHeight); }},
   };
 }
 }  // namespace
@@ -95,6 +112,8 @@ std::string Usage() {
          "  --utc-offset +HH:MM      the local time zone's offset from UTC\n"
          "  --script FILE            run a scenario script, then exit\n"
          "  --log FILE               debug log (default: standard error)\n"
+         "  --window WxH             the window's size in pixels, and the screen of headless "
+         "runs (default 1280x720)\n"
          "  prefs dump [--data-dir DIR]   print every stored preference\n";
 }
 

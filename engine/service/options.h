@@ -18,6 +18,9 @@ struct Options {
   std::string utcOffset;
   std::string script;
   std::string log;
+  // The window's size in pixels (and the headless screen's); 0 keeps the app's own.
+  int windowWidth = 0;
+  int windowHeight = 0;
   bool help = false;
 };
 

@@ -79,8 +79,34 @@ void Image::Draw(DrawList2D& list, const Mat4& toScreen, float) {
   if (type == ImageType::Simple)
     Quad(list, toScreen, rect, rect, uv, drawnColor(),
          sprite_ ? sprite_->texture().get() : nullptr);
+  else if (type == ImageType::Sliced)
+    DrawSliced(list, toScreen, rect, uv);
   else
     DrawFilled(list, toScreen, rect, uv);
+}
+
+// Three columns and three rows: the corners at the border's size (times the scale),
+// shrunk together where the rectangle is narrower than two of them.
+void Image::DrawSliced(DrawList2D& list, const Mat4& toScreen, const Vec4& rect, const Vec4& uv) {
+  const Texture2D* texture = sprite_ ? sprite_->texture().get() : nullptr;
+  const Vec2 pixels = sprite_ ? sprite_->size() : Vec2(1.0f);
+  const Vec4 b = glm::max(border, Vec4(0.0f));
+  Vec4 units = b * borderScale;
+  const float fitX = units.x + units.z > rect.z ? rect.z / (units.x + units.z) : 1.0f;
+  const float fitY = units.y + units.w > rect.w ? rect.w / (units.y + units.w) : 1.0f;
+  units *= Vec4(fitX, fitY, fitX, fitY);
+  const float xs[4] = {rect.x, rect.x + units.x, rect.x + rect.z - units.z, rect.x + rect.z};
+  const float ys[4] = {rect.y, rect.y + units.y, rect.y + rect.w - units.w, rect.y + rect.w};
+  const Vec2 du = Vec2(uv.z - uv.x, uv.w - uv.y) / glm::max(pixels, Vec2(1.0f));
+  const float us[4] = {uv.x, uv.x + b.x * du.x, uv.z - b.z * du.x, uv.z};
+  const float vs[4] = {uv.y, uv.y + b.y * du.y, uv.w - b.w * du.y, uv.w};
+  for (int row = 0; row < 3; ++row)
+    for (int col = 0; col < 3; ++col) {
+      const Vec4 cell(xs[col], ys[row], xs[col + 1] - xs[col], ys[row + 1] - ys[row]);
+      if (cell.z <= 0 || cell.w <= 0) continue;
+      Quad(list, toScreen, cell, cell, Vec4(us[col], vs[row], us[col + 1], vs[row + 1]),
+           drawnColor(), texture);
+    }
 }
 
 void Image::DrawFilled(DrawList2D& list, const Mat4& toScreen, const Vec4& rect, const Vec4& uv) {

@@ -10,9 +10,11 @@ enum class AxisOptions { Both, Horizontal, Vertical };
 
 // The on-screen stick: pressing and dragging inside its area moves the handle and
 // feeds the movement input (Input::SetStick); releasing, disabling or ResetToRest puts
-// the handle back in the middle and the input to rest. The stick is the pointer's
-// offset from the background's centre over its radius, kept within the unit circle,
-// with a dead zone near the middle.
+// the input to rest, and the handle springs back to the middle. The stick is the
+// pointer's offset from the background's centre over its radius, kept within the unit
+// circle, with a dead zone near the middle. Not held, the handle shows the movement the
+// keys or a gamepad give (the "Horizontal" and "Vertical" axes), so the stick on
+// screen always tells where the rider is steered.
 class Joystick : public Component, public PointerHandler {
  public:
   Ref<RectTransform> background;
@@ -25,11 +27,15 @@ class Joystick : public Component, public PointerHandler {
   void ResetToRest();
 
   void OnDisable() override;
+  void Update() override;
   bool HandlesPointer(PointerCall call) const override;
   void OnPointer(PointerCall call, const PointerData& data) override;
 
  private:
   void MoveTo(Vec2 screenPoint);
+  RectTransform* area();
+  // The handle's offset for a stick value.
+  Vec2 HandleOffset(Vec2 stick);
 
   Vec2 direction_{0.0f};
   bool held_ = false;

@@ -1,6 +1,8 @@
 #include "engine/ui/register_ui_types.h"
 
 #include "engine/camera/orbit_rig.h"
+#include <cmath>
+
 #include "engine/reflect/type_builder.h"
 #include "engine/ui/button.h"
 #include "engine/ui/button_relay.h"
@@ -10,6 +12,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/joystick.h"
 #include "engine/ui/look_drag_relay.h"
+#include "engine/ui/mirror_text.h"
+#include "engine/ui/pop_in.h"
+#include "engine/ui/pulse.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
@@ -17,6 +22,27 @@
 
 namespace engine {
 namespace {
+// Animation fields: a length of time, a share of a size.
+std::string DurationFault(float seconds) {
+  return std::isfinite(seconds) && seconds > 0 && seconds <= 60
+             ? ""
+             : "must be a number of seconds above 0 and at most 60";
+}
+std::string ShareFault(float share) {
+  return std::isfinite(share) && share >= 0 && share <= 4 ? "" : "must be a number from 0 to 4";
+}
+std::string BorderFault(const Vec4& border) {
+  for (int i = 0; i < 4; ++i)
+    if (!std::isfinite(border[i]) || border[i] < 0 || border[i] > 4096)
+      return "each side must be a number of pixels from 0 to 4096";
+  return "";
+}
+std::string BorderScaleFault(float scale) {
+  return std::isfinite(scale) && scale > 0 && scale <= 100
+             ? ""
+             : "must be a number above 0 and at most 100";
+}
+
 void RegisterLayout() {
   RegisterEnum<CanvasScaleMode>("CanvasScaleMode",
                                 {{"ConstantPixelSize", CanvasScaleMode::ConstantPixelSize},
@@ -40,8 +66,9 @@ void RegisterGraphics() {
   TypeBuilder<Graphic>("Graphic")
       .Field("color", &Graphic::color)
       .Field("raycastTarget", &Graphic::raycastTarget);
-  RegisterEnum<ImageType>("ImageType",
-                          {{"Simple", ImageType::Simple}, {"Filled", ImageType::Filled}});
+  RegisterEnum<ImageType>("ImageType", {{"Simple", ImageType::Simple},
+                                        {"Sliced", ImageType::Sliced},
+                                        {"Filled", ImageType::Filled}});
   RegisterEnum<FillMethod>("FillMethod", {{"Horizontal", FillMethod::Horizontal},
                                           {"Vertical", FillMethod::Vertical},
                                           {"Radial360", FillMethod::Radial360}});
@@ -54,6 +81,8 @@ void RegisterGraphics() {
       .Field("fillClockwise", &Image::fillClockwise)
       .Property("fillAmount", &Image::fillAmount, &Image::SetFillAmount)
       .Field("preserveAspect", &Image::preserveAspect)
+      .CheckedField("border", &Image::border, BorderFault)
+      .CheckedField("borderScale", &Image::borderScale, BorderScaleFault)
       .Op("SetFillAmount", &Image::SetFillAmount);
   RegisterEnum<TextAnchor>("TextAnchor", {{"UpperLeft", TextAnchor::UpperLeft},
                                           {"UpperCenter", TextAnchor::UpperCenter},
@@ -92,6 +121,7 @@ void RegisterControls() {
   TypeBuilder<Button>("Button")
       .Base<Selectable>()
       .Field("onClick", &Button::onClick)
+      .CheckedField("pressedScale", &Button::pressedScale, ShareFault)
       .Op("Press", &Button::Press);
   TypeBuilder<ButtonRelay>("ButtonRelay")
       .Field("button", &ButtonRelay::button)
@@ -152,12 +182,23 @@ void RegisterControls() {
       .Op("Play", static_cast<void (GifPlayer::*)()>(&GifPlayer::Play))
       .Op("Stop", &GifPlayer::Stop);
 }
+
+void RegisterAnimations() {
+  TypeBuilder<PopIn>("PopIn")
+      .CheckedField("fromScale", &PopIn::fromScale, ShareFault)
+      .CheckedField("duration", &PopIn::duration, DurationFault);
+  TypeBuilder<Pulse>("Pulse")
+      .CheckedField("amplitude", &Pulse::amplitude, ShareFault)
+      .CheckedField("period", &Pulse::period, DurationFault);
+  TypeBuilder<MirrorText>("MirrorText").Field("source", &MirrorText::source);
+}
 }  // namespace
 
 void RegisterUiTypes() {
   RegisterLayout();
   RegisterGraphics();
   RegisterControls();
+  RegisterAnimations();
 }
 
 }  // namespace engine

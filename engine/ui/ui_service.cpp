@@ -1,12 +1,17 @@
 #include "engine/ui/ui_service.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/base/log.h"
 #include "engine/scene/scene_object.h"
+#include "engine/service/dump.h"
 #include "engine/service/script_commands.h"
 #include "engine/service/target.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/pointer_handler.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui_layout.h"
 
 namespace engine {
@@ -35,6 +40,34 @@ Vec2 CentreOf(const ScriptLine& line) {
 void Send(PointerEvent::Phase phase, Vec2 position) {
   EventSystem::Get().OnPointer({phase, -1, position});
 }
+
+// Each drawn element: its path, its screen rectangle [left, bottom, right, top] in
+// pixels from the lower-left corner, whether it is seen (not fully transparent) and
+// takes touches, and what it is: a control (it handles the pointer), a label (its
+// text) or a picture.
+Json UiSection() {
+  UiLayout::LayOutAll();
+  Json elements = Json::array();
+  UiLayout::ForEachDrawn([&](SceneObject& object) {
+    const RectTransform* rect = object.GetComponent<RectTransform>();
+    const Graphic* graphic = object.GetComponent<Graphic>();
+    if (!rect || !graphic || !graphic->enabled()) return;
+    Vec2 low(1e30f), high(-1e30f);
+    for (const Vec3& corner : rect->GetWorldCorners()) {
+      low = glm::min(low, Vec2(corner));
+      high = glm::max(high, Vec2(corner));
+    }
+    Json entry = {{"path", object.Path()},
+                  {"rect", {low.x, low.y, high.x, high.y}},
+                  {"touch", graphic->raycastTarget},
+                  {"visible", graphic->drawnColor().a > 0}};
+    for (const auto& c : object.components())
+      if (dynamic_cast<const PointerHandler*>(c.get()) && c->enabled()) entry["control"] = true;
+    if (const Text* text = dynamic_cast<const Text*>(graphic)) entry["text"] = text->text;
+    elements.push_back(std::move(entry));
+  });
+  return Json{{"elements", std::move(elements)}};
+}
 }  // namespace
 
 bool UiService::Start(ServiceContext& context, std::string&) {
@@ -55,6 +88,7 @@ bool UiService::Start(ServiceContext& context, std::string&) {
       "release",
       [](const ScriptLine& line, ScriptHost&) { Send(PointerEvent::Phase::Up, CentreOf(line)); },
       this);
+  context.dumpSections.Add("ui", UiSection, this);
   return true;
 }
 

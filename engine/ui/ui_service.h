@@ -5,7 +5,10 @@ namespace engine {
 
 // Adds the scenario commands that touch the interface: `tap TARGET` (press and
 // release), `press TARGET` and `release TARGET`, each a pointer event at the centre of
-// the element's rectangle, sent through the same path as a real touch.
+// the element's rectangle, sent through the same path as a real touch. Its dump
+// section "ui" lists every element drawn this frame, in drawing order, with its
+// rectangle on the screen, so tests can check a layout at any window size without
+// pixels.
 class UiService : public Service {
  public:
   bool Start(ServiceContext& context, std::string& error) override;

@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Checks read fields before they are typed; a malformed binding is the loader's.
         FaultRun{"MalformedBinding",
                  {"scenes/gameplay.json",
-                  "/objects/8/children/5/children/5/components/2/fields/onClick/0/op", "true"},
+                  "/objects/8/children/5/children/14/components/2/fields/onClick/0/op", "true"},
                  "2",
                  1,
                  "content error: scenes/gameplay.json: object "

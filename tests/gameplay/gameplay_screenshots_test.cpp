@@ -12,14 +12,21 @@ using test::Rgb;
 bool Light(Rgb c) {
   return c.r > 200 && c.g > 200 && c.b > 200;
 }
-bool ButtonYellow(Rgb c) {
-  return c.r > 220 && c.g > 160 && c.g < 220 && c.b < 90;
+bool Orange(Rgb c) {
+  return test::Tint{1.0f, 0.62f, 0.12f}.Matches(c);
+}
+bool Green(Rgb c) {
+  return test::Tint{0.36f, 0.8f, 0.28f}.Matches(c);
+}
+bool Gold(Rgb c) {
+  return test::Tint{1.0f, 0.86f, 0.3f}.Matches(c);
 }
 bool PathGlow(Rgb c) {
   return c.r > 200 && c.g > 200 && c.b > 100 && c.b < 200;
 }
-bool Dark(Rgb c) {
-  return c.r < 70 && c.g < 80 && c.b < 80;
+// The world dimmed behind a panel, or the panel's violet card.
+bool Dimmed(Rgb c) {
+  return c.r < 95 && c.g < 95;
 }
 
 TEST(GameplayScreenshots, StoryDescriptionPathAndCompletePanel) {
@@ -50,16 +57,16 @@ TEST(GameplayScreenshots, StoryDescriptionPathAndCompletePanel) {
 
   // The story band along the bottom holds typed white letters; the skip button.
   EXPECT_GT(cutscene.Count(100, 560, 1180, 680, Light), 300);
-  EXPECT_GT(cutscene.Count(1100, 30, 1240, 90, ButtonYellow), 3000);
+  EXPECT_GT(cutscene.Count(1110, 30, 1250, 80, Orange), 3000);
   // The description's PLAY button and its white text.
-  EXPECT_GT(description.Count(430, 520, 850, 660, ButtonYellow), 10000);
+  EXPECT_GT(description.Count(500, 475, 780, 552, Orange), 10000);
   EXPECT_GT(description.Count(0, 200, 1280, 450, Light), 1000);
   // The glowing path runs from the rider into the distance.
   EXPECT_GT(path.Count(560, 200, 720, 460, PathGlow), 100);
-  // The complete panel dims the world and shows its title and the NEXT button.
-  EXPECT_GT(complete.Count(0, 0, 1280, 720, Dark), 300000);
-  EXPECT_GT(complete.Count(360, 60, 920, 130, Light), 3000);
-  EXPECT_GT(complete.Count(655, 565, 890, 648, ButtonYellow), 10000);
+  // The complete panel dims the world and shows its golden title and the NEXT button.
+  EXPECT_GT(complete.Count(0, 0, 1280, 720, Dimmed), 600000);
+  EXPECT_GT(complete.Count(400, 125, 880, 195, Gold), 3000);
+  EXPECT_GT(complete.Count(660, 462, 885, 538, Green), 10000);
 }
 
 }  // namespace

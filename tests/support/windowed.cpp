@@ -31,14 +31,16 @@ bool HasXvfb() {
   return std::system("command -v xvfb-run > /dev/null 2>&1") == 0;
 }
 
-int RunWindowed(const fs::path& dir, const std::string& script, const std::string& args) {
+int RunWindowed(const fs::path& dir, const std::string& script, const std::string& args,
+                WindowSize size) {
+  const std::string pixels = std::to_string(size.width) + "x" + std::to_string(size.height);
   fs::remove_all(dir);
   fs::create_directories(dir);
   std::ofstream(dir / "script.txt") << script;
   const std::string command = "cd '" + dir.string() +
                               "' && ASAN_OPTIONS=\"${ASAN_OPTIONS}:detect_leaks=0\" " +
-                              "xvfb-run -a -s '-screen 0 1280x720x24' '" + GameExecutable() +
-                              "' --content '" + SR_CONTENT_DIR "' " + args +
+                              "xvfb-run -a -s '-screen 0 " + pixels + "x24' '" + GameExecutable() +
+                              "' --window " + pixels + " --content '" + SR_CONTENT_DIR "' " + args +
                               " --data-dir data --log log.txt --script script.txt 2> stderr.txt";
   const int raw = std::system(command.c_str());
   return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;

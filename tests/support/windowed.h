@@ -11,6 +11,18 @@ struct Rgb {
   int r, g, b;
 };
 
+// A colour of the HUD's palette (0..1 each): a pixel matches it when it is that colour
+// shaded darker or lighter (a bevel, a dimmed backdrop) and stays close to that shade.
+struct Tint {
+  float r, g, b;
+  bool Matches(Rgb c) const {
+    const float k = (c.r * r + c.g * g + c.b * b) / (255 * (r * r + g * g + b * b));
+    if (k < 0.5f || k > 1.15f) return false;
+    const float dr = c.r - 255 * k * r, dg = c.g - 255 * k * g, db = c.b - 255 * k * b;
+    return dr * dr + dg * dg + db * db < 45 * 45;
+  }
+};
+
 struct Picture {
   int width = 0, height = 0;
   std::vector<uint8_t> rgba;
@@ -32,11 +44,15 @@ Picture LoadPicture(const std::filesystem::path& file);
 std::string ReadText(const std::filesystem::path& file);
 bool HasXvfb();
 
-// Runs the game windowed at 1280×720 on Xvfb with `script` in a fresh folder `dir`, on
+struct WindowSize {
+  int width = 1280, height = 720;
+};
+
+// Runs the game in a window of `size` on Xvfb with `script` in a fresh folder `dir`, on
 // the real content with `args`; returns the exit status. Leak checks are off for this
 // run only: the GL driver unloads itself before the check, leaving allocations no one
 // can attribute; headless runs keep the check.
 int RunWindowed(const std::filesystem::path& dir, const std::string& script,
-                const std::string& args);
+                const std::string& args, WindowSize size = {});
 
 }  // namespace test

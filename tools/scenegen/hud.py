@@ -1,202 +1,291 @@
 """The gameplay HUD: the play screen, its panels and the tutorial."""
 from .content import obj, comp, call, SETTINGS
-from .widgets import (GAME, CANVAS, WHITE, PANEL, BUTTON, BUTTON_DARK, rect, stretch, image, label,
-                      button, hand_gesture, panel)
+from .widgets import (GAME, CANVAS, WHITE, ORANGE, GREEN, BLUE, PURPLE, PINK, RED, PANEL, PANEL_INSET,
+                      GOLD_TEXT, rect, stretch, image, skin, picture, label, button, hand_gesture, panel)
 
 
-def play_screen():
+# The play screen's safe layout, in canvas units (the canvas is 1080 high and 1440 wide
+# on a tablet, 1920 on a 16:9 phone, 2340 on a tall one). The prompt banner takes the
+# middle of the bottom edge, BANNER_WIDTH wide and BANNER_HEIGHT high: the joystick and
+# the action buttons keep to the corners beside it, or above it where they reach in.
+BANNER_WIDTH, BANNER_HEIGHT = 700, 130
+MARGIN = 30
+
+
+def top_bar():
     p = CANVAS + "/GamePlayPanel"
     top = p + "/TopBar"
-    cash = top + "/CashCounter"
     bar = top + "/LevelBar"
-    joystick = p + "/Joystick"
-    top_bar = obj("TopBar", [comp("RectTransform", anchorMin=[0, 1], anchorMax=[1, 1], pivot=[0.5, 1],
-                                  anchoredPosition=[0, -20], sizeDelta=[-40, 120])], [
-        obj("CashCounter", [rect([1, 0.5], [-180, 0], [300, 100]), image(PANEL, False)], [
-            obj("Coin", [rect([0, 0.5], [50, 0], [70, 70]), image(BUTTON, False)]),
-            label("CashText", "0", size=48, bold=True, anchor=[0.5, 0.5], position=(35, 0), box=(200, 90),
-                  align="MiddleRight"),
-            obj("CashTarget", [rect([0, 0.5], [50, 0], [10, 10])]),
-        ]),
-        label("LevelText", "Level : 1", size=44, bold=True, anchor=[0, 0.5], position=(170, 0),
-              box=(300, 90), align="MiddleLeft"),
-        obj("LevelBar", [rect([0.5, 0.5], [0, 0], [640, 36]), image([0, 0, 0, 0.5]),
-                         comp("Slider", minValue=0, maxValue=1, value=0, fillRect=bar + "/Fill#RectTransform")], [
-            obj("Fill", [comp("RectTransform", anchorMin=[0, 0], anchorMax=[0, 1], pivot=[0, 0.5],
-                              anchoredPosition=[0, 0], sizeDelta=[0, 0]), image([0.4, 0.9, 0.4, 1], False)]),
-            label("NextLevelText", "2", size=36, bold=True, anchor=[1, 0.5], position=(50, 0), box=(80, 60)),
-        ]),
+    counter = obj("CashCounter", [rect([1, 0.5], [-150, 0], [300, 100]), skin(PANEL_INSET, "pill", False)], [
+        picture("Coin", "coin", [0, 0.5], (50, 0), (86, 86)),
+        label("CashText", "0", size=48, bold=True, anchor=[0.5, 0.5], position=(30, 0), box=(200, 90),
+              align="MiddleRight"),
+        obj("CashTarget", [rect([0, 0.5], [50, 0], [10, 10])]),
     ])
-    controls = [
-        obj("Joystick", [rect([0, 0], [260, 260], [320, 320]), image([1, 1, 1, 0.25]),
-                         comp("Joystick", background=joystick + "#RectTransform",
-                              handle=joystick + "/Handle#RectTransform", handleRange=1, deadZone=0.1)], [
-            obj("Handle", [rect([0.5, 0.5], [0, 0], [140, 140]), image([1, 1, 1, 0.7], False)])]),
-        button(p + "/PlayerWalkButton", "PlayerWalk", "WALK", [1, 0], [-420, 130], active=False),
-        button(p + "/PlayerRunButton", "PlayerRun", "RUN", [1, 0], [-420, 130]),
-        button(p + "/PlayerJumpButton", None, "JUMP", [1, 0], [-170, 130]),
-        button(p + "/AttackButton", "PlayerAttack", "ACT", [1, 0], [-170, 280]),
-        button(p + "/PathOnButton", "PathOn", "PATH ON", [1, 1], [-170, -220], color=BUTTON_DARK),
-        button(p + "/PathOffButton", "PathOff", "PATH OFF", [1, 1], [-170, -220], color=BUTTON_DARK,
+    level = obj("LevelBar", [rect([0.5, 0.5], [0, -28], [460, 40]), skin(PANEL_INSET, "pill", scale=0.45),
+                             comp("Slider", minValue=0, maxValue=1, value=0,
+                                  fillRect=bar + "/Fill#RectTransform")], [
+        obj("Fill", [comp("RectTransform", anchorMin=[0, 0], anchorMax=[0, 1], pivot=[0, 0.5],
+                          anchoredPosition=[0, 0], sizeDelta=[0, 0]), skin(GREEN, "pill", False, 0.45)]),
+        label("NextLevelText", "2", size=34, bold=True, anchor=[1, 0.5], position=(44, 0), box=(70, 60)),
+    ])
+    return obj("TopBar", [comp("RectTransform", anchorMin=[0, 1], anchorMax=[1, 1], pivot=[0.5, 1],
+                               anchoredPosition=[0, -MARGIN], sizeDelta=[-2 * MARGIN, 130])], [
+        counter,
+        label("LevelText", "Level : 1", size=40, bold=True, anchor=[0.5, 0.5], position=(0, 32), box=(420, 60)),
+        level,
+    ])
+
+
+def controls():
+    p = CANVAS + "/GamePlayPanel"
+    joystick = p + "/Joystick"
+    stick = obj("Joystick", [rect([0, 0], [MARGIN + 160, MARGIN + 200], [320, 320]),
+                             image(WHITE, sprite="joystick_base"),
+                             comp("Joystick", background=joystick + "#RectTransform",
+                                  handle=joystick + "/Handle#RectTransform", handleRange=0.55, deadZone=0.1)], [
+        obj("Handle", [rect([0.5, 0.5], [0, 0], [150, 150]), image(ORANGE, False, "joystick_knob")])])
+    # The right corner: JUMP in the corner, RUN/WALK to its left and ACT above it, the
+    # mount pair above RUN; the quest actions further in, clear of the banner's height.
+    act = (-150, 380)
+    run = (-350, 230)
+    ride = (-370, 420)
+    quest = (-590, 330)
+    buttons = [
+        stick,
+        button(p + "/PlayerWalkButton", "PlayerWalk", "WALK", [1, 0], run, (170, 170), GREEN, "walk",
                active=False),
-        button(p + "/PauseButton", "GamePause", "II", [0, 1], [90, -220], size=(120, 110)),
-        button(p + "/SettingsButton", "Settings", "SET", [0, 1], [230, -220], size=(120, 110)),
-        button(p + "/MountButton", None, "MOUNT", [1, 0], [-420, 280], active=False),
-        button(p + "/DismountButton", None, "GET OFF", [1, 0], [-420, 280], active=False),
+        button(p + "/PlayerRunButton", "PlayerRun", "RUN", [1, 0], run, (170, 170), GREEN, "run"),
+        button(p + "/PlayerJumpButton", None, "JUMP", [1, 0], (-150, MARGIN + 110), (210, 210), ORANGE, "jump"),
+        button(p + "/AttackButton", "PlayerAttack", "MAGIC", [1, 0], act, (170, 170), PINK,
+               "magic"),
+        button(p + "/PathOnButton", "PathOn", "PATH ON", [1, 1], (-MARGIN - 150, -250), (300, 100), BLUE,
+               "path"),
+        button(p + "/PathOffButton", "PathOff", "PATH OFF", [1, 1], (-MARGIN - 150, -250), (300, 100), BLUE,
+               "path", active=False),
+        button(p + "/PauseButton", "GamePause", "PAUSE", [0, 1], (MARGIN + 65, -MARGIN - 65), (130, 130), BLUE,
+               "pause"),
+        button(p + "/SettingsButton", "Settings", "SETTINGS", [0, 1], (MARGIN + 215, -MARGIN - 65), (130, 130),
+               BLUE, "settings"),
+        button(p + "/MountButton", None, "MOUNT", [1, 0], ride, (170, 170), PURPLE, "mount", active=False),
+        button(p + "/DismountButton", None, "GET OFF", [1, 0], ride, (170, 170), PURPLE, "dismount",
+               active=False),
     ]
     # The quest levels' own actions: hidden until a level shows them. Their levels hook
     # the handlers; only the stream level's rock path is a command of its own.
-    for name, command, caption in (("PickButton", None, "PICK"), ("LaserButton", None, "LASER"),
-                                   ("RideButton", None, "RIDE"), ("HandButton", None, "HAND"),
-                                   ("FlyButton", None, "FLY"), ("DoorOpenButton", None, "OPEN"),
-                                   ("RockPathButton", "CreatAutoPathOnRocks", "ROCKS")):
-        controls.append(button(p + "/" + name, command, caption, [1, 0], [-670, 130],
-                               active=False))
+    for name, command, caption, icon in (("PickButton", None, "PICK", "pick"), ("LaserButton", None, "LASER", "laser"),
+                                         ("RideButton", None, "RIDE", "mount"), ("HandButton", None, "HAND", "pick"),
+                                         ("FlyButton", None, "FLY", "fly"), ("DoorOpenButton", None, "OPEN", "door"),
+                                         ("RockPathButton", "CreatAutoPathOnRocks", "ROCKS", "rocks")):
+        buttons.append(button(p + "/" + name, command, caption, [1, 0], quest, (170, 170), PURPLE, icon,
+                              active=False))
+    return buttons
+
+
+def play_screen():
     # The drag area for looking around lies under the controls, which take their own taps.
     look = obj("CameraMovePanel", [
         comp("RectTransform", anchorMin=[0.5, 0.3], anchorMax=[1, 0.8], pivot=[0.5, 0.5],
              anchoredPosition=[0, 0], sizeDelta=[0, 0]), image([1, 1, 1, 0]),
         comp("EventTrigger", triggers=[{"eventID": "PointerDown", "callback": [
             call("/Tutorial", "ButtonsClicked", "CameraRotate", "TutorialGamePlay")]}])])
-    return obj("GamePlayPanel", [stretch()], [look, top_bar, *controls], active=False)
+    return obj("GamePlayPanel", [stretch()], [look, top_bar(), *controls()], active=False)
 
 
 def toggle(path, op):
+    """A switch: a track whose green knob (the toggle's graphic) shows when it is on."""
     name = path.rsplit("/", 1)[1]
-    return obj(name, [rect([0.5, 0.5], [200, 0], [90, 90]), image([1, 1, 1, 0.9]),
+    return obj(name, [rect([0.5, 0.5], [210, 0], [150, 80]), skin(PANEL_INSET, "pill", scale=0.85),
                       comp("Toggle", isOn=True, graphic=path + "/Check#Image",
                            onValueChanged=[call(GAME, op)])], [
-        obj("Check", [rect([0.5, 0.5], [0, 0], [60, 60]), image([0.2, 0.7, 0.3, 1], False)])])
+        obj("Check", [rect([1, 0.5], [-40, 0], [68, 68]), image(GREEN, False, "joystick_knob")])])
 
 
 def settings_panel():
     p = CANVAS + "/SettingsPanel"
     rows = []
-    for i, (name, op, caption) in enumerate((("Music", "SetMusic", "MUSIC"), ("Sound", "SetSound", "SOUND"),
-                                             ("Vibration", "SetVibration", "VIBRATION"))):
+    for i, (name, op, caption, icon) in enumerate((("Music", "SetMusic", "MUSIC", "music"),
+                                                   ("Sound", "SetSound", "SOUND", "sound"),
+                                                   ("Vibration", "SetVibration", "VIBRATION", "vibration"))):
         row = p + "/" + name + "Row"
-        rows.append(obj(name + "Row", [rect([0.5, 0.5], [0, 150 - 130 * i], [700, 110])], [
-            label("Label", caption, size=44, anchor=[0.5, 0.5], position=(-120, 0), box=(420, 100),
+        rows.append(obj(name + "Row", [rect([0.5, 0.5], [0, 170 - 120 * i], [640, 100])], [
+            label("Label", caption, size=44, bold=True, anchor=[0.5, 0.5], position=(-60, 0), box=(360, 100),
                   align="MiddleLeft"),
-            toggle(row + "/" + name + "Toggle", op)]))
-    rows.append(button(p + "/BackButton", "BackFromSettings", "BACK", [0.5, 0], [0, 110]))
-    rows.append(button(p + "/PrivacyButton", "PrivacyPolicy", "PRIVACY", [0, 0], [180, 110],
-                       color=BUTTON_DARK))
-    rows.append(button(p + "/RateButton", "RateUs", "RATE US", [1, 0], [-180, 110], color=BUTTON_DARK))
-    return panel("SettingsPanel", [label("Title", "SETTINGS", size=64, bold=True, anchor=[0.5, 1],
-                                         position=(0, -80), box=(800, 100)), *rows], box=[1100, 760])
+            toggle(row + "/" + name + "Toggle", op),
+            picture("Icon", "icon_" + icon, [0.5, 0.5], (-290, 0), (76, 76))]))
+    rows.append(button(p + "/BackButton", "BackFromSettings", "BACK", [0.5, 0.5], [0, -230], (300, 110), GREEN,
+                       "back"))
+    rows.append(button(p + "/PrivacyButton", "PrivacyPolicy", "PRIVACY", [0.5, 0.5], [-320, -230], (280, 90),
+                       BLUE))
+    rows.append(button(p + "/RateButton", "RateUs", "RATE US", [0.5, 0.5], [320, -230], (280, 90), BLUE, "star"))
+    return panel("SettingsPanel", [label("Title", "SETTINGS", size=64, bold=True, anchor=[0.5, 0.5],
+                                         position=(0, 300), box=(800, 100)), *rows], box=(1060, 760))
 
 
 def pause_panel():
     p = CANVAS + "/PausePanel"
     return panel("PausePanel", [
-        label("Title", "PAUSED", size=72, bold=True, anchor=[0.5, 0.5], position=(0, 260), box=(800, 120)),
-        button(p + "/ResumeButton", "Resume", "RESUME", [0.5, 0.5], [0, 80], size=(420, 120)),
-        button(p + "/RestartButton", "Restart", "RESTART", [0.5, 0.5], [0, -70], size=(420, 120)),
-        button(p + "/HomeButton", "Home", "HOME", [0.5, 0.5], [0, -220], size=(420, 120), color=BUTTON_DARK),
-    ])
+        label("Title", "PAUSED", size=72, bold=True, anchor=[0.5, 0.5], position=(0, 250), box=(800, 120)),
+        button(p + "/ResumeButton", "Resume", "RESUME", [0.5, 0.5], [0, 100], (440, 120), GREEN, "play"),
+        button(p + "/RestartButton", "Restart", "RESTART", [0.5, 0.5], [0, -40], (440, 120), ORANGE, "restart"),
+        button(p + "/HomeButton", "Home", "HOME", [0.5, 0.5], [0, -180], (440, 120), BLUE, "home"),
+    ], box=(720, 720))
 
 
 def description_panel():
     p = CANVAS + "/LevelDescriptionPanel"
-    play = button(p + "/PlayButton", "LevelDescriptionPlay", "PLAY", [0.5, 0], [0, 150], size=(420, 130))
+    play = button(p + "/PlayButton", "LevelDescriptionPlay", "PLAY", [0.5, 0.5], [0, -230], (420, 130), ORANGE,
+                  "play")
     # PLAY also opens the tutorial for a new player (it does nothing once completed).
     # The tutorial's own play command shows the play screen its controls live on.
     play["components"][2]["fields"]["onClick"] += [
         call("/Tutorial", "Initialize", 0, "TutorialGamePlay"),
         call("/Tutorial", "ButtonsClicked", "LevelDescriptionPlay", "TutorialGamePlay")]
     return panel("LevelDescriptionPanel", [
-        label("Title", "YOUR QUEST", size=64, bold=True, anchor=[0.5, 1], position=(0, -110), box=(900, 100)),
-        label("LevelDescriptionText", "", size=46, anchor=[0.5, 0.5], position=(0, 40), box=(1300, 420),
+        label("Title", "YOUR QUEST", size=64, bold=True, anchor=[0.5, 0.5], position=(0, 280), box=(900, 100),
+              color=GOLD_TEXT),
+        picture("Star", "star", [0.5, 0.5], (-330, 280), (80, 80)),
+        picture("Star2", "star", [0.5, 0.5], (330, 280), (80, 80)),
+        label("LevelDescriptionText", "", size=46, anchor=[0.5, 0.5], position=(0, 30), box=(1100, 340),
               extra=[]),
         play,
-    ])
+    ], box=(1260, 760))
 
 
-def cash_group(path, target):
-    """The cash-fly group of the complete screen: six pieces that burst out of the
-    reward label and fly to the cash counter."""
-    pieces = [obj("Cash%d" % i, [rect([0.5, 0.5], [(i % 3 - 1) * 110, (i // 3) * 100 - 50], [70, 70]),
-                                 image(BUTTON, False)]) for i in range(6)]
+def cash_group(path, start, target):
+    """The cash-fly group of the complete screen: six coins that burst out of the
+    reward, rest in two arcs either side of it (clear of its figure), then fly to the
+    panel's cash counter."""
+    spots = [(-330, 110), (-400, 20), (-330, -70), (330, 110), (400, 20), (330, -70)]
+    pieces = [obj("Cash%d" % i, [rect([0.5, 0.5], list(spot), [72, 72]), image(WHITE, False, "coin", True)])
+              for i, spot in enumerate(spots)]
     return obj("CashCollection", [stretch(), comp("AudioSource", playOnAwake=False),
-                                  comp("CashCollectionControll", TargetPosition=target,
-                                       StartingPosition=CANVAS + "/LevelCompletePanel/RewardText")],
+                                  comp("CashCollectionControll", TargetPosition=target, StartingPosition=start)],
                pieces, active=False)
+
+
+def confetti_pieces(inner, outer, count, size=40):
+    """Confetti strewn in two columns beside a panel (between `inner` and `outer` from
+    the centre), in the palette's colours, each beating at its own pace."""
+    colors = [PINK, [0.3, 0.8, 1, 1], [1, 0.9, 0.2, 1], GREEN, PURPLE, ORANGE, BLUE]
+    shapes = ["confetti_square", "confetti_strip", "confetti_dot"]
+    pieces = []
+    for i in range(count):
+        side = -1 if i % 2 == 0 else 1
+        x = side * (inner + (outer - inner) * ((i * 7) % 5) / 4)
+        y = 400 - (i // 2) * 760 / max(1, count // 2)
+        pieces.append(obj("Piece%d" % i, [rect([0.5, 0.5], [round(x), round(y)], [size, size]),
+                                          image(colors[i % len(colors)], False, shapes[i % 3], True),
+                                          comp("Pulse", amplitude=0.3, period=0.6 + (i % 4) * 0.15)],
+                          rotation=[0, 0, (i * 47) % 180]))
+    return pieces
 
 
 def complete_panel():
     p = CANVAS + "/LevelCompletePanel"
     group = p + "/CashCollection"
+    counter = p + "/CashCounter"
     # The pieces fly once the panel has settled.
     show_cash = [comp("CustomActions", DelayTime=0.6, OnCustomEvent=[call(group, "SetActive", True)]),
                  comp("LifeCycleActions", ShowLifeCycleEvents=[False, False, True, False],
                       OnEnableEvent=[call(p, "InvokeCustomEvent", component="CustomActions")])]
+    stars = [picture("Star%d" % i, "star", [0.5, 0.5], (x, y), (s, s))
+             for i, (x, y, s) in enumerate(((-150, 160, 100), (0, 185, 130), (150, 160, 100)))]
+    # The panel's own cash counter shows the HUD's total, which the arriving coins raise.
+    cash = obj("CashCounter", [rect([0.5, 0.5], [370, 420], [280, 96]), skin(PANEL_INSET, "pill", False)], [
+        picture("Coin", "coin", [0, 0.5], (48, 0), (80, 80)),
+        label("CashText", "0", size=44, bold=True, anchor=[0.5, 0.5], position=(30, 0), box=(180, 86),
+              align="MiddleRight", extra=[comp("MirrorText", source=CANVAS +
+                                                "/GamePlayPanel/TopBar/CashCounter/CashText#Text")]),
+        obj("CashTarget", [rect([0, 0.5], [48, 0], [10, 10])]),
+    ])
+    reward = [
+        obj("Confetti", [stretch()], confetti_pieces(570, 680, 12)),
+        picture("Glow", "glow", [0.5, 0.5], (0, 30), (520, 300), [1, 0.9, 0.5, 0.55]),
+        label("Title", "LEVEL COMPLETE!", size=68, bold=True, anchor=[0.5, 0.5], position=(0, 300),
+              box=(800, 110), color=GOLD_TEXT),
+        cash,
+        *stars,
+        picture("RewardCoin", "coin", [0.5, 0.5], (-150, 20), (100, 100)),
+        label("RewardPlus", "+", size=80, bold=True, anchor=[0.5, 0.5], position=(-70, 24), box=(60, 110),
+              color=GOLD_TEXT),
+        label("RewardText", "0", size=84, bold=True, anchor=[0.5, 0.5], position=(90, 20), box=(240, 120),
+              align="MiddleLeft", color=GOLD_TEXT),
+    ]
     return panel("LevelCompletePanel", [
-        label("Title", "LEVEL COMPLETE!", size=80, bold=True, anchor=[0.5, 1], position=(0, -140),
-              box=(1200, 130)),
-        label("RewardText", "0", size=72, bold=True, anchor=[0.5, 0.5], position=(0, 60), box=(500, 110)),
-        cash_group(group, CANVAS + "/GamePlayPanel/TopBar/CashCounter/CashTarget"),
-        button(p + "/NextButton", "Next", "NEXT", [0.5, 0], [200, 170], size=(360, 130),
+        *reward,
+        cash_group(group, p + "/RewardText", counter + "/CashTarget"),
+        button(p + "/NextButton", "Next", "NEXT", [0.5, 0.5], [200, -210], (360, 130), GREEN, "next",
                children=[hand_gesture()]),
-        button(p + "/HomeButton", "Home", "HOME", [0.5, 0], [-200, 170], size=(360, 130), color=BUTTON_DARK,
+        button(p + "/HomeButton", "Home", "HOME", [0.5, 0.5], [-200, -210], (360, 130), BLUE, "home",
                children=[hand_gesture()]),
-        button(p + "/LeaderBoardButton", None, "RANKS", [1, 0], [-180, 170], active=False),
-    ], extra=show_cash)
+        button(p + "/LeaderBoardButton", None, "RANKS", [0.5, 0.5], [0, -340], (260, 90), PURPLE, "trophy",
+               active=False),
+    ], box=(1040, 760), extra=show_cash)
 
 
 def failed_panel():
     p = CANVAS + "/LevelFailedPanel"
     return panel("LevelFailedPanel", [
-        label("Title", "LEVEL FAILED", size=80, bold=True, anchor=[0.5, 0.5], position=(0, 200), box=(1200, 130)),
-        button(p + "/RestartButton", "Restart", "RESTART", [0.5, 0.5], [200, -120], size=(360, 130)),
-        button(p + "/HomeButton", "Home", "HOME", [0.5, 0.5], [-200, -120], size=(360, 130), color=BUTTON_DARK),
-    ])
+        label("Title", "LEVEL FAILED", size=80, bold=True, anchor=[0.5, 0.5], position=(0, 230), box=(900, 130),
+              color=[1, 0.75, 0.7, 1]),
+        obj("Badge", [rect([0.5, 0.5], [0, 50], [170, 170]), image(RED, False, "round_button")], [
+            picture("Icon", "icon_close", [0.5, 0.5], (0, 6), (96, 96))]),
+        label("Hint", "Don't give up, try again!", size=42, anchor=[0.5, 0.5], position=(0, -80), box=(800, 70)),
+        button(p + "/RestartButton", "Restart", "RESTART", [0.5, 0.5], [200, -210], (360, 130), GREEN,
+               "restart"),
+        button(p + "/HomeButton", "Home", "HOME", [0.5, 0.5], [-200, -210], (360, 130), BLUE, "home"),
+    ], box=(960, 680))
 
 
 def respawn_panel():
     p = CANVAS + "/RespawnPanel"
     return panel("RespawnPanel", [
-        label("Title", "RIDE AGAIN?", size=72, bold=True, anchor=[0.5, 0.5], position=(0, 200), box=(1000, 120)),
-        button(p + "/RespawnButton", "RespawnPlayer", "RESPAWN", [0.5, 0.5], [200, -120], size=(360, 130)),
-        button(p + "/GiveUpButton", "Restart", "GIVE UP", [0.5, 0.5], [-200, -120], size=(360, 130),
-               color=BUTTON_DARK),
-    ])
+        label("Title", "RIDE AGAIN?", size=72, bold=True, anchor=[0.5, 0.5], position=(0, 160), box=(900, 120)),
+        button(p + "/RespawnButton", "RespawnPlayer", "RESPAWN", [0.5, 0.5], [200, -80], (360, 130), GREEN,
+               "restart"),
+        button(p + "/GiveUpButton", "Restart", "GIVE UP", [0.5, 0.5], [-200, -80], (360, 130), RED, "close"),
+    ], box=(960, 560))
 
 
 def rate_panel():
     p = CANVAS + "/RateUsPanel"
+    stars = [picture("Star%d" % i, "star", [0.5, 0.5], ((i - 2) * 110, 40), (96, 96)) for i in range(5)]
     return panel("RateUsPanel", [
-        label("Title", "ENJOYING THE RIDE?", size=64, bold=True, anchor=[0.5, 1], position=(0, -100),
-              box=(1000, 110)),
-        button(p + "/RateButton", "RateOnStore", "RATE", [0.5, 0], [180, 110], size=(300, 120)),
-        button(p + "/CloseButton", "CloseRateUsPanel", "LATER", [0.5, 0], [-180, 110], size=(300, 120),
-               color=BUTTON_DARK),
-    ], box=[1000, 600])
+        label("Title", "ENJOYING THE RIDE?", size=60, bold=True, anchor=[0.5, 0.5], position=(0, 180),
+              box=(900, 110)),
+        *stars,
+        button(p + "/RateButton", "RateOnStore", "RATE", [0.5, 0.5], [180, -150], (300, 120), GREEN, "star"),
+        button(p + "/CloseButton", "CloseRateUsPanel", "LATER", [0.5, 0.5], [-180, -150], (300, 120), BLUE,
+               "close"),
+    ], box=(960, 600))
 
 
 def story_panel():
     text = CANVAS + "/CutSceneStoryPanel/CutSceneStoryText"
     return obj("CutSceneStoryPanel", [
         comp("RectTransform", anchorMin=[0, 0], anchorMax=[1, 0], pivot=[0.5, 0], anchoredPosition=[0, 40],
-             sizeDelta=[-300, 220]), image([0, 0, 0, 0.6], False)], [
+             sizeDelta=[-300, 220]), skin(PANEL, "panel", False, 1.2)], [
         label("CutSceneStoryText", "", size=44, extra=[comp("TypeText", paragraph=text + "#Text")])],
         active=False)
 
 
 def prompt_banner():
-    """Shown with its pivot at world y 0 (the screen's bottom edge), hidden at -500."""
+    """Shown with its pivot at world y 0 (the screen's bottom edge), hidden at -500;
+    it fills the gap between the joystick and the action buttons."""
     return obj("PromptMessage", [
         comp("RectTransform", anchorMin=[0.5, 0], anchorMax=[0.5, 0], pivot=[0.5, 0],
-             anchoredPosition=[0, -500], sizeDelta=[1300, 130])], [
-        obj("Background", [stretch(), image([0.1, 0.1, 0.25, 0.9], False)]),
-        label("PromptText", "", size=46, bold=True)], active=False)
+             anchoredPosition=[0, -500], sizeDelta=[BANNER_WIDTH, BANNER_HEIGHT])], [
+        obj("Background", [stretch(), skin([0.12, 0.1, 0.32, 0.92], "panel", False, 1.2)]),
+        label("PromptText", "", size=38, bold=True),
+        picture("Star", "star", [0, 0.5], (10, 40), (70, 70))], active=False)
 
 
 def tutorial():
     t = "/Tutorial"
     p = CANVAS + "/GamePlayPanel"
     instructions = ["Drag the stick to walk to the horse.", "Tap PATH ON to see the way.",
-                    "Tap RUN to go faster.", "Tap JUMP to leap.", "Tap ACT to use your magic.",
+                    "Tap RUN to go faster.", "Tap JUMP to leap.", "Tap MAGIC to use your magic.",
                     "Drag on the screen to look around."]
     fields = dict(
         gameSettings=SETTINGS, TutorialPanel=CANVAS + "/TutorialPanel", TutorialTriggers="/TutorialTriggers",
@@ -209,9 +298,14 @@ def tutorial():
         StepsDescriptionText=CANVAS + "/TutorialPanel/StepsDescriptionPanel/StepsDescriptionText#Text",
         StepsInstruciton=instructions)
     manager = obj("Tutorial", [comp("TutorialGamePlay", **fields)])
+    # The instructions sit at the left edge above the joystick, away from the goal ahead
+    # of the rider in the middle of the view.
     hud = obj("TutorialPanel", [stretch()], [
-        obj("StepsDescriptionPanel", [rect([0.5, 1], [0, -300], [1100, 140]), image(PANEL, False)], [
-            label("StepsDescriptionText", instructions[0], size=44)], active=False)], active=False)
+        obj("StepsDescriptionPanel", [rect([0, 0.5], [MARGIN, 90], [440, 220], pivot=[0, 0.5]),
+                                      skin(PANEL, "panel", False, 1.2)], [
+            picture("Hand", "hand", [0, 1], (56, -10), (84, 84)),
+            label("StepsDescriptionText", instructions[0], size=36, bold=True, anchor=[0.5, 0.5],
+                  position=(30, -10), box=(360, 180))], active=False)], active=False)
     zones = obj("TutorialTriggers", children=[
         obj("Step%dZone" % step, [comp("BoxCollider", isTrigger=True, size=[6, 3, 2]),
                                   comp("ColliderActions", ObservedTag="Player", ShowCallBackEvents=[True, False, False],
@@ -269,15 +363,11 @@ def canvas():
     children = [
         play_screen(), tutorial_panel, description_panel(), settings_panel(), pause_panel(), complete_panel(),
         failed_panel(), respawn_panel(), rate_panel(), story_panel(),
-        button(p + "/SkipCutSceneButton", "SkipCutScene", "SKIP", [1, 1], [-170, -90], size=(220, 100),
-               active=False),
+        button(p + "/SkipCutSceneButton", "SkipCutScene", "SKIP", [1, 1], [-MARGIN - 120, -MARGIN - 50],
+               (240, 100), ORANGE, "next", active=False),
         prompt_banner(),
         obj("DangerPanel", [stretch(), image([0.8, 0.1, 0.1, 0.25], False)], active=False),
-        obj("Confetti", [stretch()], [obj("Piece%d" % i, [rect([0.5, 1], [(i - 3) * 230, -120 - (i % 2) * 90],
-                                                               [40, 40]), image(c, False)])
-                                      for i, c in enumerate([[1, 0.3, 0.4, 1], [0.3, 0.8, 1, 1], [1, 0.9, 0.2, 1],
-                                                             [0.5, 1, 0.4, 1], [0.9, 0.4, 1, 1], [1, 0.6, 0.2, 1],
-                                                             [0.4, 0.6, 1, 1]])], active=False),
+        obj("Confetti", [stretch()], confetti_pieces(570, 680, 12, 48), active=False),
         fade_panel,
     ]
     return obj("Canvas", [comp("Canvas", referenceResolution=[1920, 1080], matchWidthOrHeight=1), ui], children)

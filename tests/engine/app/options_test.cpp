@@ -32,7 +32,7 @@ TEST_P(OptionValues, AreCheckedAndABadOneIsNamed) {
 const OptionCase kOptions[] = {
     {"Accepted",
      {"--headless", "--scene", "2147483647", "--seed", "42", "--dt", "0.02", "--clock",
-      "2024-02-29T12:00:00", "--utc-offset", "-03:30", "--log", "log.txt"},
+      "2024-02-29T12:00:00", "--utc-offset", "-03:30", "--log", "log.txt", "--window", "960x720"},
      ""},
     {"ScenePastTwoToThe32",
      {"--scene", "4294967298"},
@@ -64,6 +64,20 @@ const OptionCase kOptions[] = {
     {"OffsetTwoSigns",
      {"--utc-offset", "+-1:00"},
      "bad value for --utc-offset: +-1:00: not of the form +HH:MM or -HH:MM"},
+    {"WindowNoHeight",
+     {"--window", "1280"},
+     "bad value for --window: 1280: not of the form WxH with each side from 64 to 8192 pixels"},
+    {"WindowZeroWide",
+     {"--window", "0x720"},
+     "bad value for --window: 0x720: not of the form WxH with each side from 64 to 8192 pixels"},
+    {"WindowTooTall",
+     {"--window", "1280x9000"},
+     "bad value for --window: 1280x9000: not of the form WxH with each side from 64 to 8192 "
+     "pixels"},
+    {"WindowThreeSides",
+     {"--window", "1280x720x24"},
+     "bad value for --window: 1280x720x24: not of the form WxH with each side from 64 to 8192 "
+     "pixels"},
     {"MissingValue", {"--dt"}, "--dt needs a value"},
     {"UnknownOption", {"--fast"}, "unknown option --fast"},
 };

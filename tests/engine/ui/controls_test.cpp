@@ -66,7 +66,7 @@ TEST_F(ControlsTest, AnEventTriggerRelaysPressAndRelease) {
   EXPECT_EQ(heard, (std::vector<std::string>{"down", "up"}));
 }
 
-TEST_F(ControlsTest, TheJoystickFeedsTheStickAndReturnsToRest) {
+TEST_F(ControlsTest, TheJoystickFeedsTheStickAndSpringsBackToRest) {
   engine::Input::Reset();
   engine::SceneObject* area = Panel("Joystick", nullptr, 0, 0, 200, 200);
   engine::SceneObject* knob = Panel("Handle", area, 0, 0, 40, 40);
@@ -82,12 +82,25 @@ TEST_F(ControlsTest, TheJoystickFeedsTheStickAndReturnsToRest) {
   Move(100, 400);  // far above: clamped to the rim
   EXPECT_NEAR(engine::Input::Stick().y, 1.0f, 1e-4);
   EXPECT_NEAR(engine::Input::GetAxis("Vertical"), 1.0f, 1e-4);
-  Move(105, 100);  // inside the dead zone
+  Move(105, 100);  // inside the dead zone: the input rests, the knob stays under the finger
   EXPECT_EQ(engine::Input::Stick(), Vec2(0.0f));
+  EXPECT_NEAR(handle->anchoredPosition().x, 5, 1e-3);
   Move(0, 100);
   Release(0, 100);
   EXPECT_EQ(engine::Input::Stick(), Vec2(0.0f));
+  EXPECT_NEAR(handle->anchoredPosition().x, -100, 1e-3);  // released at the rim
+  Frames(3);
+  EXPECT_LT(handle->anchoredPosition().x, -5);  // springing back, not jumping
+  Frames(30);
   EXPECT_EQ(handle->anchoredPosition(), Vec2(0.0f));
+  // Not held, the knob shows where the keys steer, within the rim.
+  engine::Input::SetKey("d", true);
+  engine::Input::SetKey("w", true);
+  Frames(30);
+  EXPECT_NEAR(glm::length(handle->anchoredPosition()), 100, 1e-2);
+  EXPECT_GT(handle->anchoredPosition().x, 0);
+  EXPECT_NEAR(handle->anchoredPosition().x, handle->anchoredPosition().y, 1e-2);
+  engine::Input::Reset();
   Press(200, 100);
   area->SetActive(false);  // switched off while held
   EXPECT_EQ(engine::Input::Stick(), Vec2(0.0f));

@@ -9,6 +9,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_layout.h"
 
 namespace test {
 
@@ -49,6 +50,13 @@ class UiTest : public ::testing::Test {
   void Tap(float x, float y) {
     Press(x, y);
     Release(x, y);
+  }
+  // Frames of 1/60 s, the interface laid out after each as the renderer would.
+  void Frames(int count) {
+    for (int i = 0; i < count; ++i) {
+      world.Step(1.0f / 60);
+      engine::UiLayout::LayOutAll();
+    }
   }
 
   engine::World world;

@@ -1,0 +1,140 @@
+// The HUD in a window at 16:9, 19.5:9 and 4:3: screenshots of the level description,
+// the play screen and the pause panel with the prompt banner showing, the win panel
+// and the fail panel. Each shot comes with a dump; the pixels inside each dumped
+// control's rectangle must show that control's skin colour, so the layout the dump
+// reports is the one drawn, and nothing drawn on top hides a control.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "scenario.h"
+#include "windowed.h"
+
+namespace {
+namespace fs = std::filesystem;
+using nlohmann::json;
+using test::Rgb;
+using test::Tint;
+
+constexpr Tint kOrange{1.0f, 0.62f, 0.12f};
+constexpr Tint kGreen{0.36f, 0.8f, 0.28f};
+constexpr Tint kBlue{0.26f, 0.56f, 0.98f};
+constexpr Tint kPink{1.0f, 0.42f, 0.6f};
+constexpr Tint kGold{1.0f, 0.86f, 0.3f};
+constexpr Tint kBanner{0.12f, 0.1f, 0.32f};
+
+bool Light(Rgb c) {
+  return c.r > 215 && c.g > 215 && c.b > 215;
+}
+
+struct Shot {
+  test::Picture picture;
+  json dump;
+  // The share of the pixels in the dumped element's rectangle that pass `test`.
+  template <class F>
+  double Share(const std::string& path, F test) const {
+    for (const json& e : dump["ui"]["elements"]) {
+      if (e["path"] != path) continue;
+      const int x0 = std::max(0, static_cast<int>(e["rect"][0].get<float>()) + 2);
+      const int x1 = std::min(picture.width, static_cast<int>(e["rect"][2].get<float>()) - 2);
+      // Dumped rectangles count up from the bottom, picture rows down from the top.
+      const int y0 = std::max(0, picture.height - static_cast<int>(e["rect"][3].get<float>()) + 2);
+      const int y1 = std::min(picture.height,
+                              picture.height - static_cast<int>(e["rect"][1].get<float>()) - 2);
+      if (x1 <= x0 || y1 <= y0) return 0;
+      return static_cast<double>(picture.Count(x0, y0, x1, y1, test)) / ((x1 - x0) * (y1 - y0));
+    }
+    ADD_FAILURE() << path << " is not drawn";
+    return 0;
+  }
+  double Share(const std::string& path, Tint tint) const {
+    return Share(path, [&](Rgb c) { return tint.Matches(c); });
+  }
+};
+
+struct Window {
+  int width, height;
+};
+void PrintTo(const Window& w, std::ostream* out) {
+  *out << w.width << "x" << w.height;
+}
+
+class HudScreenshots : public ::testing::TestWithParam<Window> {};
+
+TEST_P(HudScreenshots, ShowEachScreenInItsSkinAtEveryShape) {
+  if (!test::HasXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+  const Window w = GetParam();
+  // A folder per shape, kept after the run for a reviewer to look at.
+  const fs::path dir = fs::temp_directory_path() /
+                       ("sr-hud-shots-" + std::to_string(w.width) + "x" + std::to_string(w.height));
+  RecordProperty("screenshots", dir.string());
+  const int status =
+      test::RunWindowed(dir,
+                        "wait 6\n"
+                        "screenshot description.png\n"
+                        "dump description.json\n"
+                        "tap /Canvas/LevelDescriptionPanel/PlayButton\n"
+                        "wait 2.5\n"
+                        "screenshot play.png\n"
+                        "dump play.json\n"
+                        "tap /Canvas/GamePlayPanel/PauseButton\n"
+                        "wait 0.5\n"
+                        "screenshot pause.png\n"
+                        "dump pause.json\n"
+                        "tap /Canvas/PausePanel/ResumeButton\n"
+                        "call /GameManager LevelCompleteBtn\n"
+                        "wait 1.2\n"
+                        "screenshot complete_coins.png\n"
+                        "wait 1.5\n"
+                        "screenshot complete.png\n"
+                        "dump complete.json\n"
+                        "call /Canvas/LevelCompletePanel SetActive false\n"
+                        "call /GameManager LevelFailed 0\n"
+                        "wait 0.5\n"
+                        "screenshot failed.png\n"
+                        "dump failed.json\n"
+                        "quit\n",
+                        "--scene 2 --pref TutorialCompleted=int:1", {w.width, w.height});
+  ASSERT_EQ(status, 0) << test::ReadText(dir / "stderr.txt") << test::ReadText(dir / "log.txt");
+  auto shot = [&](const std::string& name) {
+    return Shot{test::LoadPicture(dir / (name + ".png")),
+                json::parse(test::ReadText(dir / (name + ".json")))};
+  };
+  const Shot description = shot("description"), play = shot("play"), pause = shot("pause"),
+             complete = shot("complete"), failed = shot("failed");
+  ASSERT_EQ(play.picture.width, w.width);
+  ASSERT_EQ(play.picture.height, w.height);
+
+  const std::string hud = "/Canvas/GamePlayPanel/";
+  EXPECT_GT(description.Share("/Canvas/LevelDescriptionPanel/PlayButton", kOrange), 0.5);
+  EXPECT_GT(description.Share("/Canvas/LevelDescriptionPanel/LevelDescriptionText", Light), 0.03);
+  // The play screen's controls in their colours, and the banner with its message.
+  const std::pair<const char*, Tint> controls[] = {
+      {"PlayerRunButton", kGreen}, {"PlayerJumpButton", kOrange}, {"AttackButton", kPink},
+      {"PathOnButton", kBlue},     {"PauseButton", kBlue},        {"SettingsButton", kBlue},
+      {"Joystick/Handle", kOrange}};
+  for (const auto& [name, tint] : controls) EXPECT_GT(play.Share(hud + name, tint), 0.4) << name;
+  EXPECT_GT(play.Share("/Canvas/PromptMessage/Background", kBanner), 0.4);
+  EXPECT_GT(play.Share("/Canvas/PromptMessage/PromptText", Light), 0.03);
+  EXPECT_GT(play.Share(hud + "TopBar/CashCounter/Coin", kGold), 0.2);
+  // Paused, the banner still shows, beside the panel's buttons.
+  EXPECT_GT(pause.Share("/Canvas/PausePanel/ResumeButton", kGreen), 0.5);
+  EXPECT_GT(pause.Share("/Canvas/PausePanel/RestartButton", kOrange), 0.5);
+  EXPECT_GT(pause.Share("/Canvas/PausePanel/HomeButton", kBlue), 0.5);
+  EXPECT_GT(pause.Share("/Canvas/PromptMessage/Background", kBanner), 0.4);
+  // The win: the golden reward, the panel's own cash counter, NEXT and HOME.
+  const std::string won = "/Canvas/LevelCompletePanel/";
+  EXPECT_GT(complete.Share(won + "RewardText", kGold), 0.08);
+  EXPECT_GT(complete.Share(won + "CashCounter/Coin", kGold), 0.2);
+  EXPECT_GT(complete.Share(won + "NextButton", kGreen), 0.5);
+  EXPECT_GT(complete.Share(won + "HomeButton", kBlue), 0.5);
+  EXPECT_GT(failed.Share("/Canvas/LevelFailedPanel/RestartButton", kGreen), 0.5);
+  EXPECT_GT(failed.Share("/Canvas/LevelFailedPanel/HomeButton", kBlue), 0.5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, HudScreenshots,
+                         ::testing::Values(Window{1280, 720}, Window{1560, 720}, Window{960, 720}),
+                         [](const auto& info) { return "W" + std::to_string(info.param.width); });
+
+}  // namespace
