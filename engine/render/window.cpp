@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/base/log.h"
+
 namespace engine {
 
 Window::~Window() {
@@ -37,10 +39,14 @@ bool Window::Open(const std::string& title, int width, int height, std::string& 
   // The frame loop holds the target frame rate itself.
   SDL_GL_SetSwapInterval(0);
   RefreshSize();
+  // Plugged-in controllers are announced as added with the first events.
+  std::string padError;
+  if (!gamepads_.Open(padError)) Log::Warning("no game controllers: " + padError);
   return true;
 }
 
 void Window::Close() {
+  gamepads_.Close();
   if (context_) SDL_GL_DeleteContext(context_);
   if (window_) SDL_DestroyWindow(window_);
   if (context_ || window_ || SDL_WasInit(SDL_INIT_VIDEO)) SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -86,6 +92,7 @@ int Window::TouchId(SDL_FingerID finger, bool release) {
 void Window::Poll(Listener& listener) {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
+    if (gamepads_.Handle(e, listener)) continue;
     switch (e.type) {
       case SDL_QUIT:
         listener.OnQuit();

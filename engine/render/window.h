@@ -4,21 +4,21 @@
 #include <map>
 #include <string>
 
+#include "engine/render/gamepad.h"
 #include "engine/render/screen_layer.h"
 
 namespace engine {
 
 // The game's window: SDL2 with an OpenGL 3.3 core context, resizable, in either
-// orientation. Polling turns SDL's events into the platform's terms.
+// orientation, with the game controllers. Polling turns SDL's events into the
+// platform's terms.
 class Window {
  public:
-  class Listener {
+  // Keys arrive as OnKey with lower-case names: "a", "space", "left", "escape" ...
+  class Listener : public GamepadListener {
    public:
-    virtual ~Listener() = default;
     virtual void OnQuit() = 0;
     virtual void OnResize(int width, int height) = 0;
-    // Lower-case key names: "a", "space", "left", "escape" ...
-    virtual void OnKey(const std::string& name, bool down) = 0;
     virtual void OnPointer(const PointerEvent& event) = 0;
   };
 
@@ -47,6 +47,7 @@ class Window {
   SDL_GLContext context_ = nullptr;
   int width_ = 0, height_ = 0;
   std::map<SDL_FingerID, int> touches_;
+  Gamepads gamepads_;
 };
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include "engine/ui/gif_player.h"
 #include "engine/ui/image.h"
 #include "engine/ui/joystick.h"
+#include "engine/ui/key_shortcut.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
@@ -91,6 +92,12 @@ void RegisterControls() {
       .Base<Selectable>()
       .Field("onClick", &Button::onClick)
       .Op("Press", &Button::Press);
+  RegisterEnum<ShortcutTrigger>("ShortcutTrigger", {{"Press", ShortcutTrigger::Press},
+                                                    {"Hold", ShortcutTrigger::Hold},
+                                                    {"Release", ShortcutTrigger::Release}});
+  TypeBuilder<KeyShortcut>("KeyShortcut")
+      .CheckedField("keys", &KeyShortcut::keys, KeyNameFault)
+      .Field("trigger", &KeyShortcut::trigger);
   TypeBuilder<ButtonRelay>("ButtonRelay")
       .Field("button", &ButtonRelay::button)
       .Field("onClick", &ButtonRelay::onClick);
