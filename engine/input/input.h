@@ -21,11 +21,11 @@ bool GetKeyUp(const std::string& name);
 // frame.
 bool AnyKey();
 
-// The movement stick, each axis -1..1, held until changed.
+// The movement stick, each axis -1..1 with x right and y ahead, held until changed.
 void SetStick(const Vec2& stick);
 Vec2 Stick();
-// The look stick (a gamepad's right stick), each axis -1..1, held until changed; camera
-// rigs turn by it as by a drag.
+// The look stick (a gamepad's right stick), each axis -1..1 with x right and y up, held
+// until changed; camera rigs turn by it as by a drag.
 void SetLookStick(const Vec2& stick);
 Vec2 LookStick();
 // "Horizontal" or "Vertical", -1..1; 0 for an unknown axis.
