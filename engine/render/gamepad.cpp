@@ -98,12 +98,22 @@ void Gamepads::Add(int deviceIndex) {
 void Gamepads::Remove(SDL_JoystickID id, GamepadListener& listener) {
   auto it = pads_.find(id);
   if (it == pads_.end()) return;
-  Pad& pad = it->second;
+  LetGo(it->second, listener);
+  if (it->second.controller) SDL_GameControllerClose(it->second.controller);
+  pads_.erase(it);
+}
+
+void Gamepads::LetGo(Pad& pad, GamepadListener& listener) {
   for (const std::string& name : std::set<std::string>(pad.held)) Key(pad, name, false, listener);
   for (int s = 0; s < 2; ++s)
     if (pad.sticks[s] != Vec2(0.0f)) listener.OnStick(static_cast<GamepadStick>(s), Vec2(0.0f));
-  if (pad.controller) SDL_GameControllerClose(pad.controller);
-  pads_.erase(it);
+  SDL_GameController* controller = pad.controller;
+  pad = Pad();
+  pad.controller = controller;
+}
+
+void Gamepads::LetGo(GamepadListener& listener) {
+  for (auto& [id, pad] : pads_) LetGo(pad, listener);
 }
 
 void Gamepads::Key(Pad& pad, const std::string& name, bool down, GamepadListener& listener) {

@@ -38,6 +38,9 @@ class Gamepads {
   void Close();
   // Handles a controller event; false for any other event.
   bool Handle(const SDL_Event& event, GamepadListener& listener);
+  // Lets go of every pad's keys and puts their sticks at rest (the window lost the
+  // focus, and pads report nothing while it is away).
+  void LetGo(GamepadListener& listener);
 
  private:
   struct Pad {
@@ -48,6 +51,7 @@ class Gamepads {
   };
   void Add(int deviceIndex);
   void Remove(SDL_JoystickID id, GamepadListener& listener);
+  void LetGo(Pad& pad, GamepadListener& listener);
   void Key(Pad& pad, const std::string& name, bool down, GamepadListener& listener);
   void Axis(Pad& pad, int axis, float value, GamepadListener& listener);
 

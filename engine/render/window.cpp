@@ -104,8 +104,10 @@ void Window::Pointer(const PointerEvent& event, Listener& listener) {
 }
 
 // Once the window has lost the focus, the releases of presses in progress may never
-// come: end them where they are, so a held joystick does not walk on by itself.
+// come: end them where they are, so a held joystick does not walk on by itself. (SDL
+// lets go of the keyboard's keys itself.)
 void Window::LetGo(Listener& listener) {
+  gamepads_.LetGo(listener);
   const std::map<int, Vec2> held = std::move(held_);
   held_.clear();
   touches_.clear();

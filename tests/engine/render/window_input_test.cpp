@@ -40,6 +40,13 @@ SDL_Event Finger(Uint32 type, SDL_FingerID finger) {
   return e;
 }
 
+SDL_Event PadButton() {
+  SDL_Event e{};
+  e.type = SDL_CONTROLLERBUTTONDOWN;
+  e.cbutton.button = SDL_CONTROLLER_BUTTON_A;
+  return e;
+}
+
 SDL_Event FocusLost() {
   SDL_Event e{};
   e.type = SDL_WINDOWEVENT;
@@ -48,17 +55,18 @@ SDL_Event FocusLost() {
 }
 
 // No display is needed: the window only translates the events it is given.
-TEST(WindowInput, LosingTheFocusEndsThePressesInProgress) {
+TEST(WindowInput, LosingTheFocusEndsThePressesAndButtonsInProgress) {
   engine::Window window;
   Journal journal;
   for (const SDL_Event& e :
-       {Mouse(SDL_MOUSEBUTTONDOWN), Mouse(SDL_MOUSEMOTION), Finger(SDL_FINGERDOWN, 40),
+       {PadButton(), Mouse(SDL_MOUSEBUTTONDOWN), Mouse(SDL_MOUSEMOTION), Finger(SDL_FINGERDOWN, 40),
         Finger(SDL_FINGERDOWN, 41), Finger(SDL_FINGERUP, 40), FocusLost(), FocusLost(),
         Mouse(SDL_MOUSEBUTTONUP)})
     window.Dispatch(e, journal);
-  EXPECT_EQ(journal.lines, (std::vector<std::string>{"down -1", "move -1", "down 0", "down 1",
-                                                     "up 0", "up -1", "up 1", "up -1"}))
-      << "each held press ends once; a late release passes as it always did";
+  EXPECT_EQ(journal.lines,
+            (std::vector<std::string>{"gamepad a down", "down -1", "move -1", "down 0", "down 1",
+                                      "up 0", "gamepad a up", "up -1", "up 1", "up -1"}))
+      << "each held press and button ends once; a late release passes as it always did";
 }
 
 }  // namespace
