@@ -1,6 +1,7 @@
 #include "engine/input/input.h"
 
 #include <algorithm>
+#include <cctype>
 #include <set>
 
 namespace engine::Input {
@@ -27,6 +28,12 @@ float KeyAxis(const AxisKeys& keys) {
   return (AnyHeld(keys.positive) ? 1.0f : 0.0f) - (AnyHeld(keys.negative) ? 1.0f : 0.0f);
 }
 }  // namespace
+
+std::string KeyName(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return text;
+}
 
 void SetKey(const std::string& name, bool down) {
   if (down && held.insert(name).second) pressed.insert(name);

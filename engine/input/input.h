@@ -13,6 +13,8 @@ namespace Input {
 // Key names are lower case: "a", "space", "left", "escape" ...; a gamepad's buttons
 // are "gamepad a", "gamepad start", "gamepad dpad up" ... (engine/render/gamepad.h).
 void SetKey(const std::string& name, bool down);
+// `text` as a key name: lower case ("Left Shift" is "left shift").
+std::string KeyName(std::string text);
 bool GetKey(const std::string& name);
 // Pressed or released since the previous frame.
 bool GetKeyDown(const std::string& name);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/log.h"
+#include "engine/input/input.h"
 
 namespace engine {
 
@@ -131,9 +132,7 @@ void Window::Dispatch(const SDL_Event& e, Listener& listener) {
     case SDL_KEYDOWN:
     case SDL_KEYUP:
       if (!e.key.repeat) {
-        std::string name = SDL_GetKeyName(e.key.keysym.sym);
-        std::transform(name.begin(), name.end(), name.begin(),
-                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        const std::string name = Input::KeyName(SDL_GetKeyName(e.key.keysym.sym));
         if (!name.empty()) listener.OnKey(name, e.type == SDL_KEYDOWN);
       }
       break;

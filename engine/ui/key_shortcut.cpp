@@ -86,7 +86,7 @@ std::string KeyNameFault(const std::vector<std::string>& names) {
     const bool blank =
         std::all_of(name.begin(), name.end(), [](unsigned char c) { return std::isspace(c) != 0; });
     if (blank) return "a key name is empty";
-    if (std::any_of(name.begin(), name.end(), [](unsigned char c) { return std::isupper(c); }))
+    if (name != Input::KeyName(name))
       return "key name \"" + name + "\" must be lower case, as the input names keys";
   }
   return "";
