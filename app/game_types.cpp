@@ -6,6 +6,8 @@
 #include "engine/app/register_engine_types.h"
 #include "engine/content/content_checks.h"
 #include "engine/content/required_fields_check.h"
+#include "engine/ui/key_shortcut.h"
+#include "engine/ui/key_shortcut_check.h"
 #include "frontend/level_buttons_check.h"
 #include "frontend/register_frontend_types.h"
 #include "gameplay/button_command_check.h"
@@ -30,6 +32,7 @@ void AddGameContentChecks(engine::ContentChecks& checks) {
   checks.Add(engine::CheckRequiredFields);
   checks.Add(CheckLinkSettings);
   checks.Add(CheckButtonCommands);
+  checks.AddFor<engine::KeyShortcut>(engine::CheckKeyShortcutButton);
   checks.AddFor<GameManager>(CheckCharacterLayout);
   checks.AddFor<GameManager>(CheckLevelTemplates);
   // Applies once the main menu's controller is registered with its level map.

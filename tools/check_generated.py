@@ -19,6 +19,7 @@ import zlib
 GENERATORS = [
     "tools/make_gameplay_scene.py",
     "tools/make_ui_sprites.py",
+    "tools/make_boot_scene.py",
 ]
 
 

@@ -123,10 +123,6 @@ void AnimalController::Start() {
   ActivateState(overrideStartState >= 0 ? overrideStartState : AnimalState::Idle);
 }
 
-void AnimalController::Update() {
-  if (useInput && !mounted_ && Input::GetKeyDown("space")) Jump();
-}
-
 void AnimalController::OnDisable() {
   jumpWanted_ = false;
   velocity_ = Vec3(0.0f, velocity_.y, 0.0f);

@@ -112,7 +112,6 @@ class AnimalController : public Component {
   Vec3 velocity() const { return velocity_; }
 
   void Start() override;
-  void Update() override;
   void FixedUpdate() override;
   void OnDisable() override;
 

@@ -210,7 +210,8 @@ void RegisterCoreCommands(ScriptCommands& commands, const DumpSections& sections
   commands.Register("key", [](const ScriptLine& l, ScriptHost&) {
     Need(l, 2, kAny, "key down|up NAME");
     if (l.words[0] != "down" && l.words[0] != "up") Fail(l, "key down NAME or key up NAME");
-    Input::SetKey(Name(l, 1), l.words[0] == "down");
+    // As the window names keys: "Left Shift" and "left shift" are one key.
+    Input::SetKey(Input::KeyName(Name(l, 1)), l.words[0] == "down");
   });
   commands.Register("quit", [](const ScriptLine& l, ScriptHost& host) {
     Need(l, 0, 0, "quit");

@@ -1,6 +1,7 @@
 #include "engine/input/input.h"
 
 #include <algorithm>
+#include <cctype>
 #include <set>
 
 namespace engine::Input {
@@ -9,14 +10,30 @@ std::set<std::string> held, pressed, released;
 Vec2 stick{0.0f};
 Vec2 look{0.0f};
 
-float KeyAxis(const char* negativeA, const char* negativeB, const char* positiveA,
-              const char* positiveB) {
-  float v = 0;
-  if (GetKey(negativeA) || GetKey(negativeB)) v -= 1;
-  if (GetKey(positiveA) || GetKey(positiveB)) v += 1;
-  return v;
+struct AxisKeys {
+  const char* negative[3];
+  const char* positive[3];
+};
+constexpr AxisKeys kHorizontal{{"a", "left", "gamepad dpad left"},
+                               {"d", "right", "gamepad dpad right"}};
+constexpr AxisKeys kVertical{{"s", "down", "gamepad dpad down"}, {"w", "up", "gamepad dpad up"}};
+
+bool AnyHeld(const char* const (&names)[3]) {
+  for (const char* name : names)
+    if (GetKey(name)) return true;
+  return false;
+}
+
+float KeyAxis(const AxisKeys& keys) {
+  return (AnyHeld(keys.positive) ? 1.0f : 0.0f) - (AnyHeld(keys.negative) ? 1.0f : 0.0f);
 }
 }  // namespace
+
+std::string KeyName(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return text;
+}
 
 void SetKey(const std::string& name, bool down) {
   if (down && held.insert(name).second) pressed.insert(name);
@@ -31,6 +48,9 @@ bool GetKeyDown(const std::string& name) {
 }
 bool GetKeyUp(const std::string& name) {
   return released.count(name) > 0;
+}
+bool AnyKey() {
+  return !held.empty() || !pressed.empty() || !released.empty();
 }
 
 void SetStick(const Vec2& s) {
@@ -48,20 +68,19 @@ Vec2 LookStick() {
 }
 
 float GetAxis(const std::string& axis) {
-  if (axis == "Horizontal")
-    return std::clamp(stick.x + KeyAxis("a", "left", "d", "right"), -1.0f, 1.0f);
-  if (axis == "Vertical") return std::clamp(stick.y + KeyAxis("s", "down", "w", "up"), -1.0f, 1.0f);
+  if (axis == "Horizontal") return std::clamp(stick.x + KeyAxis(kHorizontal), -1.0f, 1.0f);
+  if (axis == "Vertical") return std::clamp(stick.y + KeyAxis(kVertical), -1.0f, 1.0f);
   return 0;
 }
 
-void BeginFrame() {
+void EndFrame() {
   pressed.clear();
   released.clear();
 }
 
 void Reset() {
   held.clear();
-  BeginFrame();
+  EndFrame();
   stick = Vec2(0.0f);
   look = Vec2(0.0f);
 }

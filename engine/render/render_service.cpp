@@ -120,6 +120,13 @@ void RenderService::OnKey(const std::string& name, bool down) {
   Input::SetKey(name, down);
 }
 
+void RenderService::OnStick(GamepadStick stick, Vec2 value) {
+  if (stick == GamepadStick::Left)
+    Input::SetStick(value);
+  else
+    Input::SetLookStick(value);
+}
+
 void RenderService::OnPointer(const PointerEvent& event) {
   for (ScreenLayer* layer : layers_) layer->OnPointer(event);
 }

@@ -14,8 +14,8 @@ class ScriptCommands;
 class ScreenLayer;
 
 // The window and the renderer. Windowed runs open the window before the first scene,
-// poll its events at step 1 of each frame (quit, keys into Input, pointers to the
-// screen layers) and draw at step 8. Headless runs open nothing and draw nothing;
+// poll its events at step 1 of each frame (quit, keys and gamepad sticks into Input,
+// pointers to the screen layers) and draw at step 8. Headless runs open nothing and draw nothing;
 // both read the quality list, keep the render settings per scene, and offer the
 // `screenshot FILE` script command (an error when headless).
 class RenderService : public Service, public FrameSystem, private Window::Listener {
@@ -40,6 +40,7 @@ class RenderService : public Service, public FrameSystem, private Window::Listen
   void OnQuit() override { quit_ = true; }
   void OnResize(int width, int height) override;
   void OnKey(const std::string& name, bool down) override;
+  void OnStick(GamepadStick stick, Vec2 value) override;
   void OnPointer(const PointerEvent& event) override;
   bool OpenWindow(World& world, std::string& error);
   void RegisterCommands(ScriptCommands& commands);

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/base/log.h"
+#include "engine/input/input.h"
+
 namespace engine {
 
 Window::~Window() {
@@ -37,10 +40,14 @@ bool Window::Open(const std::string& title, int width, int height, std::string& 
   // The frame loop holds the target frame rate itself.
   SDL_GL_SetSwapInterval(0);
   RefreshSize();
+  // Plugged-in controllers are announced as added with the first events.
+  std::string padError;
+  if (!gamepads_.Open(padError)) Log::Warning("no game controllers: " + padError);
   return true;
 }
 
 void Window::Close() {
+  gamepads_.Close();
   if (context_) SDL_GL_DeleteContext(context_);
   if (window_) SDL_DestroyWindow(window_);
   if (context_ || window_ || SDL_WasInit(SDL_INIT_VIDEO)) SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -85,52 +92,77 @@ int Window::TouchId(SDL_FingerID finger, bool release) {
 
 void Window::Poll(Listener& listener) {
   SDL_Event e;
-  while (SDL_PollEvent(&e)) {
-    switch (e.type) {
-      case SDL_QUIT:
-        listener.OnQuit();
-        break;
-      case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-          RefreshSize();
-          listener.OnResize(width_, height_);
-        }
-        break;
-      case SDL_KEYDOWN:
-      case SDL_KEYUP:
-        if (!e.key.repeat) {
-          std::string name = SDL_GetKeyName(e.key.keysym.sym);
-          std::transform(name.begin(), name.end(), name.begin(),
-                         [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-          if (!name.empty()) listener.OnKey(name, e.type == SDL_KEYDOWN);
-        }
-        break;
-      case SDL_MOUSEBUTTONDOWN:
-      case SDL_MOUSEBUTTONUP:
-        if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
-          listener.OnPointer(
-              {e.type == SDL_MOUSEBUTTONDOWN ? PointerEvent::Phase::Down : PointerEvent::Phase::Up,
-               -1, ToPixels(e.button.x, e.button.y)});
-        break;
-      case SDL_MOUSEMOTION:
-        if ((e.motion.state & SDL_BUTTON_LMASK) && e.motion.which != SDL_TOUCH_MOUSEID)
-          listener.OnPointer({PointerEvent::Phase::Move, -1, ToPixels(e.motion.x, e.motion.y)});
-        break;
-      case SDL_FINGERDOWN:
-      case SDL_FINGERUP:
-      case SDL_FINGERMOTION: {
-        int w = 1, h = 1;
-        SDL_GetWindowSize(window_, &w, &h);
-        const PointerEvent::Phase phase = e.type == SDL_FINGERDOWN ? PointerEvent::Phase::Down
-                                          : e.type == SDL_FINGERUP ? PointerEvent::Phase::Up
-                                                                   : PointerEvent::Phase::Move;
-        listener.OnPointer({phase, TouchId(e.tfinger.fingerId, e.type == SDL_FINGERUP),
-                            ToPixels(e.tfinger.x * w, e.tfinger.y * h)});
-        break;
+  while (SDL_PollEvent(&e)) Dispatch(e, listener);
+}
+
+void Window::Pointer(const PointerEvent& event, Listener& listener) {
+  if (event.phase == PointerEvent::Phase::Down) held_[event.pointerId] = event.position;
+  if (auto it = held_.find(event.pointerId); it != held_.end()) {
+    it->second = event.position;
+    if (event.phase == PointerEvent::Phase::Up) held_.erase(it);
+  }
+  listener.OnPointer(event);
+}
+
+// Once the window has lost the focus, the releases of presses in progress may never
+// come: end them where they are, so a held joystick does not walk on by itself. (SDL
+// lets go of the keyboard's keys itself.)
+void Window::LetGo(Listener& listener) {
+  gamepads_.LetGo(listener);
+  const std::map<int, Vec2> held = std::move(held_);
+  held_.clear();
+  touches_.clear();
+  for (const auto& [id, position] : held)
+    listener.OnPointer({PointerEvent::Phase::Up, id, position});
+}
+
+void Window::Dispatch(const SDL_Event& e, Listener& listener) {
+  if (gamepads_.Handle(e, listener)) return;
+  switch (e.type) {
+    case SDL_QUIT:
+      listener.OnQuit();
+      break;
+    case SDL_WINDOWEVENT:
+      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        RefreshSize();
+        listener.OnResize(width_, height_);
       }
-      default:
-        break;
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) LetGo(listener);
+      break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+      if (!e.key.repeat) {
+        const std::string name = Input::KeyName(SDL_GetKeyName(e.key.keysym.sym));
+        if (!name.empty()) listener.OnKey(name, e.type == SDL_KEYDOWN);
+      }
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
+        Pointer(
+            {e.type == SDL_MOUSEBUTTONDOWN ? PointerEvent::Phase::Down : PointerEvent::Phase::Up,
+             -1, ToPixels(e.button.x, e.button.y)},
+            listener);
+      break;
+    case SDL_MOUSEMOTION:
+      if ((e.motion.state & SDL_BUTTON_LMASK) && e.motion.which != SDL_TOUCH_MOUSEID)
+        Pointer({PointerEvent::Phase::Move, -1, ToPixels(e.motion.x, e.motion.y)}, listener);
+      break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERUP:
+    case SDL_FINGERMOTION: {
+      int w = 1, h = 1;
+      SDL_GetWindowSize(window_, &w, &h);
+      const PointerEvent::Phase phase = e.type == SDL_FINGERDOWN ? PointerEvent::Phase::Down
+                                        : e.type == SDL_FINGERUP ? PointerEvent::Phase::Up
+                                                                 : PointerEvent::Phase::Move;
+      Pointer({phase, TouchId(e.tfinger.fingerId, e.type == SDL_FINGERUP),
+               ToPixels(e.tfinger.x * w, e.tfinger.y * h)},
+              listener);
+      break;
     }
+    default:
+      break;
   }
 }
 

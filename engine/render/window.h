@@ -4,21 +4,21 @@
 #include <map>
 #include <string>
 
+#include "engine/render/gamepad.h"
 #include "engine/render/screen_layer.h"
 
 namespace engine {
 
 // The game's window: SDL2 with an OpenGL 3.3 core context, resizable, in either
-// orientation. Polling turns SDL's events into the platform's terms.
+// orientation, with the game controllers. Polling turns SDL's events into the
+// platform's terms.
 class Window {
  public:
-  class Listener {
+  // Keys arrive as OnKey with lower-case names: "a", "space", "left", "escape" ...
+  class Listener : public GamepadListener {
    public:
-    virtual ~Listener() = default;
     virtual void OnQuit() = 0;
     virtual void OnResize(int width, int height) = 0;
-    // Lower-case key names: "a", "space", "left", "escape" ...
-    virtual void OnKey(const std::string& name, bool down) = 0;
     virtual void OnPointer(const PointerEvent& event) = 0;
   };
 
@@ -31,6 +31,8 @@ class Window {
   bool Open(const std::string& title, int width, int height, std::string& error);
   void Close();
   void Poll(Listener& listener);
+  // Turns one SDL event into the listener's terms (Poll's work; tests feed it events).
+  void Dispatch(const SDL_Event& event, Listener& listener);
   void Swap();
 
   // The drawable area in pixels (more than the window's size on high-density screens).
@@ -41,12 +43,16 @@ class Window {
  private:
   Vec2 ToPixels(float x, float y) const;
   int TouchId(SDL_FingerID finger, bool release);
+  void Pointer(const PointerEvent& event, Listener& listener);
+  void LetGo(Listener& listener);
   void RefreshSize();
 
   SDL_Window* window_ = nullptr;
   SDL_GLContext context_ = nullptr;
   int width_ = 0, height_ = 0;
   std::map<SDL_FingerID, int> touches_;
+  std::map<int, Vec2> held_;  // presses in progress by pointer id, where they are now
+  Gamepads gamepads_;
 };
 
 }  // namespace engine

@@ -232,7 +232,6 @@ void World::Step(float frameSeconds) {
   ++frame_;
   Time::BeginFrame(frame_, frameSeconds);
   Log::SetClock(frame_, Time::time());
-  Input::BeginFrame();
   for (FrameSystem* s : systems_) s->PollInput();
   RunStarts();
   RunFixedSteps();
@@ -248,6 +247,7 @@ void World::Step(float frameSeconds) {
   for (FrameSystem* s : systems_) s->AfterLateUpdate();
   for (FrameSystem* s : systems_) s->Render();
   EndFrame();
+  Input::EndFrame();
 }
 
 void World::RunStarts() {

@@ -90,19 +90,43 @@ void EventSystem::OnPointer(const PointerEvent& event) {
   Up(event, press);
 }
 
-void EventSystem::Down(const PointerEvent& event) {
-  Graphic* hit = Raycast(event.position);
-  SceneObject* object = hit ? &hit->gameObject() : nullptr;
+bool EventSystem::ReachesCentre(const SceneObject& element) {
+  const RectTransform* rect = element.GetComponent<RectTransform>();
+  if (!rect) return false;
+  UiLayout::LayOutAll();
+  const Graphic* hit = Raycast(rect->WorldCenter());
+  return hit && hit->transform().IsChildOf(element.transform());
+}
+
+EventSystem::Press EventSystem::PressOn(SceneObject* object, Vec2 position) {
   Press press;
-  press.pressPosition = event.position;
+  press.pressPosition = position;
   press.pressed.Reset(FindHandler(object, PointerCall::Down));
   press.clicked.Reset(FindHandler(object, PointerCall::Click));
   press.dragged.Reset(FindHandler(object, PointerCall::Drag));
   if (!press.pressed) press.pressed = press.clicked;
+  return press;
+}
+
+void EventSystem::Down(const PointerEvent& event) {
+  Graphic* hit = Raycast(event.position);
+  const Press press = PressOn(hit ? &hit->gameObject() : nullptr, event.position);
   presses_[event.pointerId] = press;
   const PointerData data{event.pointerId, event.position, event.position};
   Send(press.pressed.get(), PointerCall::Down, data);
   Send(press.dragged.get(), PointerCall::BeginDrag, data);
+}
+
+void EventSystem::Tap(SceneObject& element) {
+  const RectTransform* rect = element.GetComponent<RectTransform>();
+  const Vec2 centre = rect ? rect->WorldCenter() : Vec2(0.0f);
+  const Press press = PressOn(&element, centre);
+  const PointerData data{kKeyPointer, centre, centre};
+  Send(press.pressed.get(), PointerCall::Down, data);
+  Send(press.dragged.get(), PointerCall::BeginDrag, data);
+  Send(press.pressed.get(), PointerCall::Up, data);
+  Send(press.clicked.get(), PointerCall::Click, data);
+  Send(press.dragged.get(), PointerCall::EndDrag, data);
 }
 
 void EventSystem::Up(const PointerEvent& event, Press& press) {

@@ -25,6 +25,14 @@ class EventSystem : public ScreenLayer {
 
   // The top-most raycast target under a screen point, or null.
   Graphic* Raycast(Vec2 screenPoint);
+  // Whether a touch at the centre of `element`'s rectangle lands on it or on one of its
+  // children, and not on something drawn over it.
+  bool ReachesCentre(const SceneObject& element);
+  // A tap on `element` itself: down, up and click go to its handlers as a tap on it
+  // would send them, whatever lies on top (the keyboard's shortcuts press this way).
+  // Its pointer is kKeyPointer, so a mouse or finger press in progress goes on.
+  void Tap(SceneObject& element);
+  static constexpr int kKeyPointer = -2;
   // Forgets presses in progress.
   void Reset() { presses_.clear(); }
 
@@ -33,6 +41,7 @@ class EventSystem : public ScreenLayer {
     Ref<SceneObject> pressed, clicked, dragged;
     Vec2 pressPosition{0.0f};
   };
+  static Press PressOn(SceneObject* object, Vec2 position);
   void Down(const PointerEvent& event);
   void Up(const PointerEvent& event, Press& press);
 

@@ -15,6 +15,7 @@
 #include "engine/ui/mirror_text.h"
 #include "engine/ui/pop_in.h"
 #include "engine/ui/pulse.h"
+#include "engine/ui/key_shortcut.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
@@ -123,6 +124,12 @@ void RegisterControls() {
       .Field("onClick", &Button::onClick)
       .CheckedField("pressedScale", &Button::pressedScale, ShareFault)
       .Op("Press", &Button::Press);
+  RegisterEnum<ShortcutTrigger>("ShortcutTrigger", {{"Press", ShortcutTrigger::Press},
+                                                    {"Hold", ShortcutTrigger::Hold},
+                                                    {"Release", ShortcutTrigger::Release}});
+  TypeBuilder<KeyShortcut>("KeyShortcut")
+      .CheckedField("keys", &KeyShortcut::keys, KeyNameFault)
+      .Field("trigger", &KeyShortcut::trigger);
   TypeBuilder<ButtonRelay>("ButtonRelay")
       .Field("button", &ButtonRelay::button)
       .Field("onClick", &ButtonRelay::onClick);

@@ -5,11 +5,13 @@
 #include "engine/base/log.h"
 #include "engine/scene/scene_object.h"
 #include "engine/service/dump.h"
+#include "engine/scene/world.h"
 #include "engine/service/script_commands.h"
 #include "engine/service/target.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/pointer_handler.h"
+#include "engine/ui/key_shortcut.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_layout.h"
@@ -29,11 +31,11 @@ Vec2 CentreOf(const ScriptLine& line) {
   const Vec2 centre = rect->WorldCenter();
   // Whatever lies on top gets the event, as a finger there would; say so when it is
   // not the element, since a script usually means the element itself.
+  if (EventSystem::Get().ReachesCentre(*object)) return centre;
   const Graphic* hit = EventSystem::Get().Raycast(centre);
-  if (!hit || !hit->transform().IsChildOf(object->transform()))
-    Log::Warning(
-        line.command + " " + line.words[0] + ": the element's centre is " +
-        (hit ? "covered by " + hit->gameObject().Path() : "not on anything that takes touches"));
+  Log::Warning(
+      line.command + " " + line.words[0] + ": the element's centre is " +
+      (hit ? "covered by " + hit->gameObject().Path() : "not on anything that takes touches"));
   return centre;
 }
 
@@ -89,7 +91,12 @@ bool UiService::Start(ServiceContext& context, std::string&) {
       [](const ScriptLine& line, ScriptHost&) { Send(PointerEvent::Phase::Up, CentreOf(line)); },
       this);
   context.dumpSections.Add("ui", UiSection, this);
+  context.world.AddSystem(this);
   return true;
+}
+
+void UiService::PollInput() {
+  KeyShortcut::DispatchAll();
 }
 
 }  // namespace engine

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/scene/frame_system.h"
 #include "engine/service/service.h"
 
 namespace engine {
@@ -8,10 +9,12 @@ namespace engine {
 // the element's rectangle, sent through the same path as a real touch. Its dump
 // section "ui" lists every element drawn this frame, in drawing order, with its
 // rectangle on the screen, so tests can check a layout at any window size without
-// pixels.
-class UiService : public Service {
+// pixels. At step 1 of each frame, after the window's events, it runs the buttons'
+// key shortcuts.
+class UiService : public Service, public FrameSystem {
  public:
   bool Start(ServiceContext& context, std::string& error) override;
+  void PollInput() override;
 };
 
 }  // namespace engine

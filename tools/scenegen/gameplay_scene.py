@@ -1,6 +1,7 @@
 """The gameplay scene: game manager, sounds, camera, light, environment, HUD."""
 from .content import obj, comp, call, part, material, CHARACTER, LEVEL_ROW, SETTINGS
 from .hud import canvas, tutorial
+from .shortcuts import add_shortcuts
 
 
 def game_manager():
@@ -44,7 +45,7 @@ def scene():
                               fogDensity=0.012, skybox=material("sky"), sun="/Sun", ambientIntensity=1)]),
         environment(),
         *[o for o in tutorial() if o["name"] != "TutorialPanel"],
-        canvas(),
+        add_shortcuts(canvas()),
     ]}
 
 
