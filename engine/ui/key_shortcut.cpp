@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/base/log.h"
+#include "engine/content/content_checks.h"
 #include "engine/input/input.h"
 #include "engine/scene/ref.h"
 #include "engine/scene/scene_object.h"
@@ -51,7 +52,7 @@ std::vector<std::string> KeyShortcut::Due() {
       const bool wasArmed = armed_;
       armed_ = !held.empty() && Reachable();
       const bool pressedAgain = !KeysWhere(keys, Input::GetKeyDown).empty();
-      return armed_ && (!wasArmed || pressedAgain) ? held : due;
+      return armed_ && (!wasArmed || pressedAgain) ? held : std::vector<std::string>{};
     }
   }
   if (!due.empty() && !Reachable()) due.clear();
@@ -87,7 +88,7 @@ std::string KeyNameFault(const std::vector<std::string>& names) {
         std::all_of(name.begin(), name.end(), [](unsigned char c) { return std::isspace(c) != 0; });
     if (blank) return "a key name is empty";
     if (name != Input::KeyName(name))
-      return "key name \"" + name + "\" must be lower case, as the input names keys";
+      return "key name " + Quoted(name) + " must be lower case, as the input names keys";
   }
   return "";
 }
