@@ -52,7 +52,7 @@ def models():
 def main():
     root = sys.argv[1] if len(sys.argv) > 1 else ROOT
     for name, mesh in models().items():
-        write_obj(root, "models/%s.obj" % name, mesh, name.replace("_", " "))
+        write_obj(root, "models/%s.obj" % name, mesh, "%s, written by tools/make_models.py" % name.replace("_", " "))
 
 
 if __name__ == "__main__":

@@ -3,7 +3,7 @@ import math
 
 from meshgen.mesh import Mesh, faceted, grid_surface, rotation, two_sided
 from meshgen.noise import hash01, value_noise
-from meshgen.shapes import ellipsoid, lathe, rounded_path, tube
+from meshgen.shapes import ellipsoid, lathe, outward_faces, rounded_path, tube
 from meshgen.vec import add, normalize
 
 from . import palette as p
@@ -101,18 +101,26 @@ def grass_tuft(seed):
     return Mesh().merge(*blades)
 
 
+def blossom(top, petal, seed):
+    """Five round petals as one flat rosette round a raised middle, seen from both sides."""
+    rosette = Mesh()
+    middle = rosette.vertex(top, (0, 1, 0), color=p.mix(petal, (1, 1, 1), 0.4))
+    rim = []
+    for k in range(20):
+        a = 2 * math.pi * (k / 20 + 0.05 * hash01(seed))
+        r = 0.025 + 0.04 * abs(math.sin(a * 2.5))
+        rim.append(rosette.vertex(add(top, (r * math.sin(a), -0.006, r * math.cos(a))), (0, 1, 0), color=petal))
+    rosette.triangles = [(middle, rim[k], rim[(k + 1) % 20]) for k in range(20)]
+    return [outward_faces(two_sided(rosette)), ellipsoid(add(top, (0, 0.004, 0)), (0.018, 0.012, 0.018),
+                                                          (1.0, 0.85, 0.25), 5, 2)]
+
+
 def flower(at, petal, height, seed):
     stem = tube([(at, 0.008, 0.008), (add(at, (0.02, height * 0.6, 0)), 0.007, 0.007),
-                 (add(at, (0, height, 0)), 0.006, 0.006)], (0.3, 0.6, 0.22), 5)
-    top = add(at, (0, height, 0))
-    parts = [stem, ellipsoid(top, (0.025, 0.018, 0.025), (1.0, 0.85, 0.25), 6, 3)]
-    for k in range(5):
-        a = 2 * math.pi * (k / 5 + hash01(seed, k) * 0.04)
-        centre = add(top, (0.04 * math.sin(a), -0.004, 0.04 * math.cos(a)))
-        parts.append(ellipsoid(centre, (0.026, 0.008, 0.04), petal, 5, 2, turn=rotation("y", math.degrees(a))))
-    leaf = ellipsoid(add(at, (0.03, 0.05, 0)), (0.035, 0.006, 0.015), (0.3, 0.6, 0.22), 6, 3,
+                 (add(at, (0, height, 0)), 0.006, 0.006)], (0.3, 0.6, 0.22), 4)
+    leaf = ellipsoid(add(at, (0.03, 0.05, 0)), (0.035, 0.006, 0.015), (0.3, 0.6, 0.22), 5, 2,
                      turn=rotation("z", 25))
-    return parts + [leaf]
+    return [stem, leaf] + blossom(add(at, (0, height, 0)), petal, seed)
 
 
 def flowers(petal, seed):
