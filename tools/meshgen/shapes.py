@@ -77,6 +77,23 @@ def rounded_path(points, radii, steps=3):
     return _capped(out)
 
 
+def split_at(path, values, axis=1, gap=0.003):
+    """`path` with rings added just either side of where it crosses each of `values`
+    along `axis`, so a colour painted by that coordinate changes sharply there."""
+    out = [path[0]]
+    for (p0, a0, b0), (p1, a1, b1) in zip(path, path[1:]):
+        low, high = sorted((p0[axis], p1[axis]))
+        cuts = []
+        for v in values:
+            for w in (v - gap, v + gap):
+                if low < w < high:
+                    cuts.append((w - p0[axis]) / (p1[axis] - p0[axis]))
+        for t in sorted(cuts):
+            out.append((lerp(p0, p1, t), a0 + (a1 - a0) * t, b0 + (b1 - b0) * t))
+        out.append((p1, a1, b1))
+    return out
+
+
 def _capped(path):
     """Round ends: each end shrinks to a point over a quarter circle."""
     def cap(end, inner):

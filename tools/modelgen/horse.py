@@ -2,7 +2,7 @@
 import math
 
 from meshgen.mesh import Mesh, grid_surface, outward, rotation
-from meshgen.shapes import ellipsoid, lathe, rounded_path, tube
+from meshgen.shapes import ellipsoid, lathe, rounded_path, split_at, tube
 from meshgen.vec import add
 
 from . import palette as p
@@ -75,7 +75,7 @@ def leg(coat, back):
         points = [(0, 0.05, 0.0), (0, -0.25, 0.02), (0, -0.5, 0.0), (0, -0.76, 0.0), (0, -0.86, 0.02)]
         radii = [(0.11, 0.13), (0.088, 0.1), (0.065, 0.07), (0.052, 0.058), (0.058, 0.06)]
     sock, top = coat["socks"]
-    limb = tube(rounded_path(points, radii, 3), coat["coat"], 9)
+    limb = tube(split_at(rounded_path(points, radii, 3), (top,)), coat["coat"], 9)
     limb = limb.painted(lambda pos, _: sock if pos[1] < top else coat["coat"])
     hoof = lathe([(0, -0.95), (0.074, -0.95), (0.07, -0.9), (0.062, -0.86), (0, -0.86)], p.HOOF, 10,
                  centre=(0, 0, points[-1][2] + 0.01))

@@ -2,7 +2,7 @@
 import math
 
 from meshgen.mesh import Mesh, rotation
-from meshgen.shapes import ellipsoid, rounded_path, tube
+from meshgen.shapes import ellipsoid, rounded_path, split_at, tube
 from meshgen.vec import add
 
 from . import palette as p
@@ -51,7 +51,10 @@ def hair(look):
 def head(look):
     neck = tube(rounded_path([(0, -0.06, 0), (0, 0.08, 0)], [(0.052, 0.05), (0.05, 0.048)], 1), look["skin"], 10)
     skull = ellipsoid(HEAD[0], HEAD[1], look["skin"], 14, 9)
-    return Mesh().merge(neck, skull, *face(look), *hair(look))
+    # A big round head reads well on a small screen.
+    grow = lambda q: (q[0] * 1.15, q[1] * 1.15, q[2] * 1.15)
+    grown = Mesh().merge(skull, *face(look), *hair(look)).transformed(grow)
+    return Mesh().merge(neck, grown)
 
 
 def torso(look):
@@ -59,7 +62,8 @@ def torso(look):
     rings = [(-0.2, 0.0, 0.0), (-0.19, 0.17, 0.13), (-0.16, 0.2, 0.15), (-0.05, 0.18, 0.135), (0.05, 0.158, 0.115),
              (0.2, 0.152, 0.108), (0.36, 0.178, 0.118), (0.47, 0.182, 0.112), (0.54, 0.14, 0.09),
              (0.58, 0.07, 0.06), (0.6, 0.0, 0.0)]
-    body = tube([((0.0, y, 0.0), a, b) for y, a, b in rings], look["tunic"], 14)
+    body = tube(split_at([((0.0, y, 0.0), a, b) for y, a, b in rings], (0.02, 0.085, -0.14, 0.535)),
+                look["tunic"], 14)
 
     def colour(pos, _):
         y = pos[1]
@@ -82,7 +86,7 @@ def arm(look, side):
         if pos[1] > -0.26:
             return look["tunic"]
         return look["trim"] if pos[1] > -0.3 else look["skin"]
-    limb = tube(path, look["tunic"], 10).painted(colour)
+    limb = tube(split_at(path, (-0.26, -0.3)), look["tunic"], 10).painted(colour)
     shoulder = ellipsoid((0.0, -0.02, 0.0), (0.075, 0.08, 0.075), look["tunic"], 10, 6)
     hand = ellipsoid(lean((0.0, -0.555, 0.012)), (0.045, 0.062, 0.036), look["skin"], 10, 6)
     return Mesh().merge(limb, shoulder, hand)

@@ -55,9 +55,9 @@ def path(u, v):
     far_edge = 0.12 + 0.08 * value_noise(u * 16, 3.5, 8, 16)
     alpha = smoothstep(0.0, edge, v) * smoothstep(0.0, far_edge, 1 - v)
     colour = mix((0.68, 0.52, 0.34), (0.86, 0.72, 0.5), n)
-    stone = pebbles(u, v, 8, 9)
+    stone = pebbles(u, v, 20, 9)
     if stone > 0:
-        colour = mix(colour, (0.62, 0.56, 0.5), min(stone * 2.5, 1.0) * 0.6)
+        colour = mix(colour, (0.9, 0.84, 0.72), min(stone * 2.5, 1.0) * 0.45)
     return colour + (alpha,)
 
 
