@@ -45,12 +45,6 @@ class Mesh:
     def moved(self, offset):
         return self.transformed(lambda p: add(p, offset), lambda n: n)
 
-    def mirrored_x(self):
-        """The mirror image across x = 0, faces still to the front."""
-        out = self.transformed(lambda p: (-p[0], p[1], p[2]))
-        out.triangles = [(a, c, b) for a, b, c in out.triangles]
-        return out
-
     def painted(self, color_of):
         """A copy coloured by `color_of(position, normal)`."""
         out = self.transformed(lambda p: p, lambda n: n)

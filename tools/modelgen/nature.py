@@ -3,7 +3,7 @@ import math
 
 from meshgen.mesh import Mesh, faceted, grid_surface, rotation, two_sided
 from meshgen.noise import hash01, value_noise
-from meshgen.shapes import ellipsoid, lathe, outward_faces, rounded_path, tube
+from meshgen.shapes import ellipsoid, lathe, outward_faces, tube
 from meshgen.vec import add, normalize
 
 from . import palette as p
