@@ -15,13 +15,13 @@ NECK_RADII = [(0.17, 0.27), (0.13, 0.19), (0.11, 0.13)]
 
 
 def torso(coat):
-    path = rounded_path([c for c, _, _ in BARREL], [(a, b) for _, a, b in BARREL], 3)
+    path = rounded_path([c for c, _, _ in BARREL], [(a, b) for _, a, b in BARREL], 2)
     belly = lambda pos, _: p.mix(coat["coat"], (1, 1, 1), 0.12 * max(-pos[1] / 0.33, 0))
-    return tube(path, coat["coat"], 14).painted(belly)
+    return tube(path, coat["coat"], 12).painted(belly)
 
 
 def neck(coat):
-    return tube(rounded_path(NECK, NECK_RADII, 3), coat["coat"], 12)
+    return tube(rounded_path(NECK, NECK_RADII, 2), coat["coat"], 10)
 
 
 def mane(coat):
@@ -29,23 +29,23 @@ def mane(coat):
     crest = [add(q, (0, r[1] * 0.78, -r[1] * 0.62)) for q, r in zip(NECK, NECK_RADII)]
     crest.append((0, 0.7, 0.4))
     radii = [(0.05, 0.06), (0.06, 0.085), (0.055, 0.08), (0.04, 0.05)]
-    strip = tube(rounded_path(crest, radii, 4), coat["mane"][0], 8)
+    strip = tube(rounded_path(crest, radii, 3), coat["mane"][0], 6)
     along = lambda pos, _: p.gradient(coat["mane"], (pos[1] + 0.1) / 0.8)
     return strip.painted(along)
 
 
 def head(coat):
     skull = tube(rounded_path([(0, 0.02, -0.07), (0, -0.07, 0.08), (0, -0.2, 0.24), (0, -0.3, 0.37)],
-                              [(0.11, 0.12), (0.125, 0.15), (0.09, 0.11), (0.1, 0.1)], 3), coat["coat"], 12)
+                              [(0.11, 0.12), (0.125, 0.15), (0.09, 0.11), (0.1, 0.1)], 2), coat["coat"], 10)
     muzzle = lambda pos, _: coat["muzzle"] if pos[2] + 0.35 * pos[1] > 0.27 else coat["coat"]
     parts = [skull.painted(muzzle)]
     for side in (-1, 1):
         eye = (side * 0.108, -0.05, 0.1)
-        parts += [ellipsoid(eye, (0.03, 0.038, 0.038), p.EYE, 10, 6),
-                  ellipsoid(add(eye, (side * 0.022, 0.016, 0.014)), (0.01, 0.011, 0.011), p.SHINE, 6, 4),
+        parts += [ellipsoid(eye, (0.03, 0.038, 0.038), p.EYE, 8, 5),
+                  ellipsoid(add(eye, (side * 0.022, 0.016, 0.014)), (0.01, 0.011, 0.011), p.SHINE, 5, 3),
                   ellipsoid((side * 0.045, -0.325, 0.44), (0.02, 0.014, 0.012), p.mix(coat["muzzle"], (0, 0, 0), 0.5),
                             6, 4, turn=rotation("x", -40)),
-                  ellipsoid((side * 0.07, 0.1, -0.04), (0.032, 0.085, 0.022), coat["coat"], 8, 6,
+                  ellipsoid((side * 0.07, 0.1, -0.04), (0.032, 0.085, 0.022), coat["coat"], 6, 5,
                             turn=lambda q, s=side: rotation("z", -s * 14)(rotation("x", -12)(q)))]
     parts.append(ellipsoid((0, 0.09, 0.04), (0.055, 0.04, 0.075), coat["mane"][0], 8, 5, turn=rotation("x", 30)))
     return Mesh().merge(*parts)
@@ -61,9 +61,9 @@ def horn(coat):
 
 def tail(coat):
     path = rounded_path([(0, 0.0, 0.0), (0, -0.05, -0.15), (0, -0.3, -0.3), (0, -0.6, -0.32), (0, -0.82, -0.26)],
-                        [(0.05, 0.05), (0.08, 0.08), (0.105, 0.1), (0.1, 0.09), (0.05, 0.05)], 3)
+                        [(0.05, 0.05), (0.08, 0.08), (0.105, 0.1), (0.1, 0.09), (0.05, 0.05)], 2)
     along = lambda pos, _: p.gradient(coat["mane"], -pos[1] / 0.85)
-    return tube(path, coat["mane"][0], 10).painted(along)
+    return tube(path, coat["mane"][0], 8).painted(along)
 
 
 def leg(coat, back):
@@ -75,7 +75,7 @@ def leg(coat, back):
         points = [(0, 0.05, 0.0), (0, -0.25, 0.02), (0, -0.5, 0.0), (0, -0.76, 0.0), (0, -0.86, 0.02)]
         radii = [(0.11, 0.13), (0.088, 0.1), (0.065, 0.07), (0.052, 0.058), (0.058, 0.06)]
     sock, top = coat["socks"]
-    limb = tube(split_at(rounded_path(points, radii, 3), (top,)), coat["coat"], 9)
+    limb = tube(split_at(rounded_path(points, radii, 2), (top,)), coat["coat"], 8)
     limb = limb.painted(lambda pos, _: sock if pos[1] < top else coat["coat"])
     hoof = lathe([(0, -0.95), (0.074, -0.95), (0.07, -0.9), (0.062, -0.86), (0, -0.86)], p.HOOF, 10,
                  centre=(0, 0, points[-1][2] + 0.01))
