@@ -20,6 +20,8 @@ GENERATORS = [
     "tools/make_gameplay_scene.py",
     "tools/make_ui_sprites.py",
     "tools/make_boot_scene.py",
+    "tools/make_models.py",
+    "tools/make_textures.py",
 ]
 
 

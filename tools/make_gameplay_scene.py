@@ -11,12 +11,15 @@ Writes, under CONTENT_DIR (default: the repository's content/):
   assets/levels/practice.json            its row of the level table
   assets/game_settings.json              the feature switches
   assets/gameplay/*.json                 the materials of the parts
+  models/practice_*.obj                  the practice level's ground, path, pond and
+                                         meadow (its grass and flowers in one mesh)
 
 The pieces live in tools/scenegen/: the HUD (hud.py, widgets.py), the character, the
 practice level, the scene around them and the materials.
 """
 import sys
 
+from meshgen.objfile import write_obj
 from scenegen import character, gameplay_scene, practice_level
 from scenegen.content import CHARACTER, LEVEL, LEVEL_ROW, ROOT, SETTINGS, material, write
 from scenegen.materials import MATERIALS
@@ -29,6 +32,8 @@ def main():
     write(root, LEVEL, practice_level.level())
     write(root, LEVEL_ROW, practice_level.level_row())
     write(root, SETTINGS, gameplay_scene.game_settings())
+    for name, build in practice_level.MESHES.items():
+        write_obj(root, "models/%s.obj" % name, build(), "%s, written by tools/make_gameplay_scene.py" % name)
     for name, fields in MATERIALS.items():
         write(root, material(name), {"type": "Material", "fields": fields})
 

@@ -1,5 +1,7 @@
 // Wavefront OBJ: "v", "vt", "vn" and "f" lines; everything else (materials, groups,
-// smoothing) is ignored. Face corners are "p", "p/t", "p//n" or "p/t/n", 1-based or
+// smoothing) is ignored. A "v" line may carry a colour after the position ("v x y z r
+// g b", components 0 to 1), so one mesh paints its own parts; positions without one
+// are white. Face corners are "p", "p/t", "p//n" or "p/t/n", 1-based or
 // negative (counted from the end).
 #include <fstream>
 #include <map>
@@ -25,6 +27,21 @@ int Resolve(const std::string& word, int count) {
   return resolved;
 }
 
+// What follows a position: nothing or a weight (white), or a colour of three
+// components from 0 to 1.
+Color ReadColor(std::istringstream& in, bool& anyColors) {
+  std::vector<float> rest;
+  for (float x; in >> x;) rest.push_back(x);
+  if (!in.eof()) throw std::invalid_argument("expected numbers");
+  if (rest.size() <= 1) return Color(1);
+  if (rest.size() != 3) throw std::invalid_argument("expected a colour of three numbers");
+  for (float component : rest)
+    if (!(component >= 0 && component <= 1))
+      throw std::invalid_argument("colour components go from 0 to 1");
+  anyColors = true;
+  return Color(rest[0], rest[1], rest[2], 1);
+}
+
 Corner ReadCorner(const std::string& word, int positions, int uvs, int normals) {
   std::string parts[3];
   std::istringstream in(word);
@@ -36,7 +53,9 @@ Corner ReadCorner(const std::string& word, int positions, int uvs, int normals) 
 
 std::shared_ptr<Mesh> ParseObjMesh(const std::string& text, std::string& error) {
   std::vector<Vec3> positions, normals;
+  std::vector<Color> colors;
   std::vector<Vec2> uvs;
+  bool anyColors = false;
   auto mesh = std::make_shared<Mesh>();
   std::map<Corner, uint32_t> vertexOf;
   bool anyNormals = false;
@@ -55,6 +74,7 @@ std::shared_ptr<Mesh> ParseObjMesh(const std::string& text, std::string& error) 
           throw std::invalid_argument(fault);
         v.x = -v.x;  // right-handed file, left-handed world
         (kind == "v" ? positions : normals).push_back(v);
+        if (kind == "v") colors.push_back(ReadColor(in, anyColors));
       } else if (kind == "vt") {
         Vec2 t;
         if (!(in >> t.x >> t.y)) throw std::invalid_argument("expected two numbers");
@@ -70,6 +90,7 @@ std::shared_ptr<Mesh> ParseObjMesh(const std::string& text, std::string& error) 
             mesh->positions.push_back(positions[c.p]);
             mesh->uvs.push_back(c.t >= 0 ? uvs[c.t] : Vec2(0));
             mesh->normals.push_back(c.n >= 0 ? normals[c.n] : Vec3(0));
+            mesh->colors.push_back(colors[c.p]);
             anyNormals = anyNormals || c.n >= 0;
           }
           face.push_back(it->second);
@@ -89,6 +110,7 @@ std::shared_ptr<Mesh> ParseObjMesh(const std::string& text, std::string& error) 
     return nullptr;
   }
   if (!anyNormals) mesh->RecalculateNormals();
+  if (!anyColors) mesh->colors.clear();
   mesh->Apply();
   return mesh;
 }

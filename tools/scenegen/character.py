@@ -1,6 +1,10 @@
 """The rider-and-horse character."""
-from .content import obj, comp, call, part, material
+from .content import obj, comp, call, part, material, model
 from .widgets import HUD_BUTTONS
+
+# The colourings the character wears (tools/modelgen/palette.py lists them all).
+RIDER_LOOK = "ranger"
+HORSE_COAT = "bay"
 
 
 def hud_relays(r):
@@ -14,14 +18,15 @@ def hud_relays(r):
 
 def rider():
     r = "/RiderHorse/Rider"
+    look = lambda piece: model("rider_%s_%s" % (RIDER_LOOK, piece))
     body = obj("Body", children=[
-        part("Torso", "Box", "tunic", [0, 0.15, 0], [0.45, 0.6, 0.28]),
-        part("Head", "Sphere", "skin", [0, 0.7, 0], [0.32, 0.32, 0.32]),
-        part("ArmL", "Capsule", "tunic", [-0.32, 0.2, 0], [0.13, 0.3, 0.13]),
-        part("ArmR", "Capsule", "tunic", [0.32, 0.2, 0], [0.13, 0.3, 0.13]),
-        part("LegL", "Capsule", "boots", [-0.12, -0.5, 0], [0.15, 0.4, 0.15]),
-        part("LegR", "Capsule", "boots", [0.12, -0.5, 0], [0.15, 0.4, 0.15]),
-    ], position=[0, 0.9, 0])
+        part("Torso", look("torso"), "painted", [0, 0, 0]),
+        part("Head", look("head"), "painted", [0, 0.6, 0]),
+        part("ArmL", look("arm_l"), "painted", [-0.22, 0.5, 0]),
+        part("ArmR", look("arm_r"), "painted", [0.22, 0.5, 0]),
+        part("LegL", look("leg"), "painted", [-0.1, 0, 0]),
+        part("LegR", look("leg"), "painted", [0.1, 0, 0]),
+    ], position=[0, 0.95, 0])
     return obj("Rider", [
         comp("Rigidbody", mass=60, freezeRotation=True),
         comp("CapsuleCollider", center=[0, 0.9, 0], radius=0.3, height=1.8),
@@ -42,20 +47,21 @@ def rider():
 
 def horse():
     h = "/RiderHorse/Horse"
-    legs = [part(n, "Cylinder", "coat", [x, -0.15, z], [0.18, 0.45, 0.18])
-            for n, x, z in (("LegFL", -0.25, 0.75), ("LegFR", 0.25, 0.75), ("LegBL", -0.25, -0.75),
-                            ("LegBR", 0.25, -0.75))]
-    head = part("Head", "Box", "coat", [0, 1.0, 1.15], [0.32, 0.34, 0.65], children=[
-        part("Mane", "Box", "mane", [0, 0.25, -0.3], [0.1, 0.2, 0.5])])
+    coat = lambda piece: model("horse_%s_%s" % (HORSE_COAT, piece))
+    legs = [part(n, coat("leg_back" if n[4] == "B" else "leg_front"), "painted", [x, -0.1, z])
+            for n, x, z in (("LegFL", -0.2, 0.6), ("LegFR", 0.2, 0.6), ("LegBL", -0.2, -0.6),
+                            ("LegBR", 0.2, -0.6))]
+    horn = [part("Horn", coat("horn"), "painted", [0, 0.1, 0.04])] if HORSE_COAT == "unicorn" else []
+    head = part("Head", coat("head"), "painted", [0, 0.85, 1.15], children=horn)
+    neck = part("Neck", coat("neck"), "painted", [0, 0.2, 0.7],
+                children=[part("Mane", coat("mane"), "painted", [0, 0, 0])])
     body = obj("Body", children=[
-        obj("Legs", children=[head, *legs,
-                              part("Torso", "Box", "coat", [0, 0.5, 0], [0.7, 0.7, 1.8]),
-                              part("Neck", "Box", "coat", [0, 0.9, 0.8], [0.3, 0.75, 0.35], [30, 0, 0]),
-                              part("Tail", "Capsule", "mane", [0, 0.55, -1.05], [0.1, 0.35, 0.1], [-35, 0, 0])],
-            position=[0, 0.6, 0]),
+        obj("Legs", children=[head, *legs, part("Torso", coat("torso"), "painted", [0, 0, 0]), neck,
+                              part("Tail", coat("tail"), "painted", [0, 0.15, -0.8])],
+            position=[0, 1.05, 0]),
         obj("AI", [comp("AIControl")], active=False),
-        obj("Saddle", [], [obj("Seat", [comp("MeshRenderer", mesh="Box", material=material("saddle"))],
-                               scale=[0.6, 0.08, 0.6])], position=[0, 1.3, -0.1]),
+        obj("Saddle", [], [obj("Seat", [comp("MeshRenderer", mesh=model("saddle"), material=material("painted"))])],
+            position=[0, 1.38, -0.05]),
         obj("RidingOption", [comp("BoxCollider", isTrigger=True, center=[0, 1, 0], size=[3, 2, 4]),
                              comp("MountTrigger", mountPoint=h + "/Body/Saddle")]),
     ])

@@ -44,14 +44,19 @@ def material(name):
     return "assets/gameplay/%s.json" % name
 
 
-def part(name, mesh, mat, position, scale, rotation=None, children=()):
+def model(name):
+    return "models/%s.obj" % name
+
+
+def part(name, mesh, mat, position, scale=None, rotation=None, children=(), components=()):
     """A visible piece: its mesh sits on a child, so the part's own scale stays 1 and
     the animator's motions of the part move its children undistorted."""
     pose = {"position": position}
     if rotation:
         pose["rotation"] = rotation
-    shape = obj("Mesh", [comp("MeshRenderer", mesh=mesh, material=material(mat))], scale=scale)
-    return obj(name, children=[shape, *children], **pose)
+    shape = obj("Mesh", [comp("MeshRenderer", mesh=mesh, material=material(mat))],
+                **({"scale": scale} if scale else {}))
+    return obj(name, components, [shape, *children], **pose)
 
 
 def write(root, relative, data):

@@ -1,7 +1,8 @@
 """The practice level and its row of the level table."""
-from .content import obj, comp, call, material, LEVEL
+from . import dressing, terrain
 from .bounds import bounds
 from .camera_path import camera_keys
+from .content import obj, comp, call, material, model, part, LEVEL
 
 L = "/PracticeLevel"
 CUTS = L + "/CutScenes"
@@ -40,8 +41,35 @@ def cut_scene(name, flag, story, camera_keys, end):
         active=False)
 
 
+# The meshes made for this level's ground, written beside the models.
+MESHES = {"practice_terrain": terrain.mesh, "practice_path": dressing.path, "practice_pond": dressing.pond_water,
+          "practice_bank": dressing.pond_bank, "practice_meadow": dressing.meadow}
+
+
+def scenery():
+    """The path, the pond, the flowers and grass, loose stones and fences."""
+    water = L + "/Scenery/Pond/Water"
+    pond = obj("Pond", children=[
+        obj("Bank", [comp("MeshRenderer", mesh=model("practice_bank"), material=material("ground"))]),
+        obj("Water", [comp("MeshRenderer", mesh=model("practice_pond"), material=material("water")),
+                      comp("MovePathTexture", scrollSpeed=0.06, rend=water + "#MeshRenderer")])])
+    rocks = [obj("Stone%d" % k, [comp("MeshRenderer", mesh=model("rock_" + shape), material=material("painted"))],
+                 position=[x, y, z], rotation=[0, yaw, 0], scale=[size] * 3)
+             for k, (shape, x, y, z, yaw, size) in enumerate(dressing.rocks())]
+    fences = [part("Fence%d" % k, model("fence"), "painted", [x, terrain.height(x, z), z], rotation=[0, yaw, 0],
+                   components=[comp("BoxCollider", center=[0, 0.5, 0], size=[2.3, 1, 0.2])])
+              for k, ((x, z), yaw) in enumerate(dressing.FENCES)]
+    return obj("Scenery", children=[
+        obj("Track", [comp("MeshRenderer", mesh=model("practice_path"), material=material("dirt"))]),
+        pond,
+        obj("Meadow", [comp("MeshRenderer", mesh=model("practice_meadow"), material=material("painted"),
+                            castShadows=False)]),
+        obj("Stones", children=rocks),
+        obj("Fences", children=fences),
+    ])
+
+
 def level():
-    ground = [[-40, 0, -20], [-40, 0, 60], [40, 0, 60], [40, 0, -20]]
     path = L + "/Destination/PathLine"
     # Each cut scene's camera frames what its story tells: the meadow far ahead, then the
     # rider and the horse setting off; the meadow round the rider; the hollow closing in.
@@ -64,13 +92,14 @@ def level():
         comp("PracticeLevelManager", PlayerPos=L + "/PlayerPos", HorsePos=L + "/HorsePos",
              DestinationTarget=L + "/Destination"),
     ], [
-        obj("Ground", [comp("MeshCollider", vertices=ground, triangles=[0, 1, 2, 0, 2, 3])], [
-            obj("Grass", [comp("MeshRenderer", mesh="Plane", material=material("ground"))], position=[0, 0, 20],
-                scale=[8, 1, 8])]),
+        obj("Ground", [comp("MeshCollider", **terrain.collider())], [
+            obj("Grass", [comp("MeshRenderer", mesh=model("practice_terrain"), material=material("grass"),
+                                  castShadows=False)])]),
         obj("PlayerPos", position=[0, 0, 0]),
         obj("HorsePos", position=[2.5, 0, 6]),
         obj("Rock", [comp("BoxCollider", size=[3, 2, 2])], [
-            obj("Mesh", [comp("MeshRenderer", mesh="Box", material=material("rock"))], scale=[3, 2, 2])],
+            obj("Mesh", [comp("MeshRenderer", mesh=model("rock_boulder"), material=material("painted"))],
+                position=[0, -1, 0], scale=[1.6, 1.5, 1.25])],
             position=[-3, 1, 16], rotation=[0, 30, 0]),
         obj("Destination", [comp("PathDrawScript", PathHeightOffset=0.05)], [
             obj("PathLine", [comp("LineRenderer", startWidth=0.6, endWidth=0.6, textureMode="Tile",
@@ -80,7 +109,8 @@ def level():
         zone("MeadowZone", [0, 1, 30], [8, 2, 4], "LevelComplete", "meadow"),
         zone("HollowZone", [-15, 1, 8], [4, 2, 4], "LevelFail", "hollow"),
         obj("CutScenes", [comp("CutSceneManager", AllCutScenes=[CUTS + "/" + c["name"] for c in cuts])], cuts),
-        bounds(L, [-40, -20], [40, 60], {"Player": "PlayerPos", "Animal": "HorsePos"}),
+        scenery(),
+        bounds(L, *terrain.walled_area(), {"Player": "PlayerPos", "Animal": "HorsePos"}),
     ])
 
 

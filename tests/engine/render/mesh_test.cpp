@@ -69,11 +69,34 @@ TEST(ObjMeshTest, MirrorsIntoTheWorldAndKeepsFacesToTheFront) {
                 {"v 0 0 0\nf 1 1\n", "line 2: a face needs three corners"},
                 {"v 0 0 0\nf 0 1 1\n", "line 2: index 0"},
                 {"v 0 0 0\n", "no faces"},
-                {"v 0 3e38 0\n", "line 1: y = 3e+38 is outside -100000 .. 100000 m"}};
+                {"v 0 3e38 0\n", "line 1: y = 3e+38 is outside -100000 .. 100000 m"},
+                {"v 0 0 0 1 0\n", "line 1: expected a colour of three numbers"},
+                {"v 0 0 0 1 0.5 1.5\n", "line 1: colour components go from 0 to 1"},
+                {"v 0 0 0 1 red 0\n", "line 1: expected numbers"}};
   for (const auto& b : broken) {
     error.clear();
     EXPECT_FALSE(engine::ParseObjMesh(b.text, error));
     EXPECT_EQ(error, b.message);
+  }
+}
+
+TEST(ObjMeshTest, ColoursEachCornerByItsPosition) {
+  struct {
+    const char* text;
+    std::vector<engine::Color> colors;  // by vertex, in the order the face names them
+  } cases[] = {
+      {"v 0 0 0 1 0 0\nv 1 0 0 0 1 0\nv 0 1 0 0 0 1\nf 1 2 3\n",
+       {{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}}},
+      // A position without a colour (or with only a weight) is white beside coloured ones.
+      {"v 0 0 0 0.5 0.5 0.5\nv 1 0 0\nv 0 1 0 1.0\nf 1 2 3\n",
+       {{0.5, 0.5, 0.5, 1}, {1, 1, 1, 1}, {1, 1, 1, 1}}},
+      {"v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3\n", {}},
+  };
+  for (const auto& c : cases) {
+    std::string error;
+    auto mesh = engine::ParseObjMesh(c.text, error);
+    ASSERT_TRUE(mesh) << error;
+    EXPECT_EQ(mesh->colors, c.colors) << c.text;
   }
 }
 

@@ -1,0 +1,1 @@
+"""Procedural low-poly meshes for the game's models, written as OBJ files."""

@@ -1,0 +1,1 @@
+"""The game's models: characters, nature and props, built from meshgen shapes."""

@@ -1,0 +1,1 @@
+"""Procedural tileable textures written as PNG files."""
