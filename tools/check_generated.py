@@ -18,6 +18,7 @@ import zlib
 # Each generator takes the content folder to write into as its one argument.
 GENERATORS = [
     "tools/make_gameplay_scene.py",
+    "tools/make_animators.py",
 ]
 
 

@@ -225,9 +225,16 @@ void AnimalController::UpdateMode(float dt) {
   if (modeLeft_ <= 0) StopMode();
 }
 
+// The ground speed picks the gait; a rider in the saddle moves with its horse's.
 void AnimalController::FeedAnimator() {
+  const AnimalController* horse = mount_.get();
+  const float groundSpeed = glm::length(Flat(horse ? horse->velocity_ : velocity_));
+  if (AnimalController* r = rider_.get())
+    if (Animator* riding = r->gameObject().GetComponent<Animator>())
+      riding->SetGroundSpeed(groundSpeed);
   Animator* animator = gameObject().GetComponent<Animator>();
   if (!animator) return;
+  animator->SetGroundSpeed(groundSpeed);
   animator->SetBool("Idle", state_ == AnimalState::Idle);
   animator->SetBool("Locomotion", state_ == AnimalState::Locomotion);
   animator->SetBool("Jump", state_ == AnimalState::Jump);
