@@ -65,14 +65,20 @@ def motion(part, axis, offset=0.0, amplitude=0.0, frequency=0.0, phase=0.0, move
     m = {"part": part}
     if move:
         m["motion"] = "Move"
-    m["axis"] = axis
+    m["axis"] = [number(a) for a in axis]
     if not frequency:  # a held pose: written as its offset alone
         offset, amplitude, phase = offset + amplitude, 0.0, 0.0
     for key, value in (("offset", offset), ("amplitude", amplitude), ("frequency", frequency),
                        ("phase", phase)):
-        if value:
-            m[key] = round(value, 4)
+        if number(value):
+            m[key] = number(value)
     return m
+
+
+def number(value):
+    """Rounded to 4 places; a whole number without its point."""
+    value = round(value, 4) + 0.0  # no -0
+    return int(value) if value == int(value) else value
 
 
 def pose(part, axis, value, move=False):
@@ -108,20 +114,57 @@ def state(name, when, motions, min_speed=0.0, speed=0.0):
 # --- Horse ---------------------------------------------------------------------------
 
 H = "Body/Legs"
-NECK_TO_POLL = (0.65, 0.45)  # the poll above and ahead of the neck's base (m)
+SADDLE = "Body/Saddle"
+# Joints carried by a turn of another part they are not children of, from that part's
+# joint (m): the head (the neck's sibling) at the poll, and the saddle (the barrel's
+# sibling, so the rider's seat stays on the horse's back).
+POLL_FROM_NECK = [0, 0.65, 0.45]
+SADDLE_FROM_BARREL = [0, 0.33, -0.05]
+
+
+def cross(a, b):
+    return [a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]]
+
+
+def turned(v, axis, degrees):
+    """`v` turned about the unit `axis` (Rodrigues)."""
+    t = math.radians(degrees)
+    c, k = math.cos(t), cross(axis, v)
+    along = sum(a * b for a, b in zip(axis, v)) * (1 - c)
+    return [v[i] * c + k[i] * math.sin(t) + axis[i] * along for i in range(3)]
+
+
+def carried(part, arm, turn):
+    """The move of `part`, `arm` from the joint that `turn` turns, that keeps it where
+    the turn takes that point: exact for a held turn, to first order for a swing."""
+    if not turn.get("frequency"):
+        way = [b - a for a, b in zip(arm, turned(arm, turn["axis"], turn.get("offset", 0)))]
+        length = math.sqrt(sum(w * w for w in way))
+        return pose(part, [w / length for w in way], length, move=True) if length else None
+    way = cross(turn["axis"], arm)
+    length = math.sqrt(sum(w * w for w in way))
+    scale = math.radians(1) * length
+    return motion(part, [w / length for w in way], turn.get("offset", 0) * scale,
+                  turn.get("amplitude", 0) * scale, turn["frequency"], turn.get("phase", 0), move=True)
 
 
 def neck(amplitude, rate, peak, per_stride=1, offset=0.0):
-    """The neck swung about its base (degrees, positive lowers it) with the head
-    carried along: the head is the neck's sibling, so it is moved by as much as the
-    neck's turn moves the poll."""
-    up, ahead = NECK_TO_POLL
-    reach = math.hypot(up, ahead)
-    carry = [0, round(-ahead / reach, 4), round(up / reach, 4)]  # the poll's way for a small turn
-    out = [beat(H + "/Neck", X, amplitude, rate, peak, per_stride, offset)]
-    out.append(beat(H + "/Head", carry, math.radians(amplitude) * reach, rate, peak, per_stride,
-                    math.radians(offset) * reach, move=True))
-    return out
+    """The neck swung about its base (degrees, positive lowers it), the head carried."""
+    turn = beat(H + "/Neck", X, amplitude, rate, peak, per_stride, offset)
+    return [turn, carried(H + "/Head", POLL_FROM_NECK, turn)]
+
+
+def with_saddle(motions):
+    """The barrel's motions, and the saddle moving with the barrel."""
+    out = list(motions)
+    for m in motions:
+        if m["part"] != H:
+            continue
+        if m.get("motion") == "Move":
+            out.append(dict(m, part=SADDLE))
+        else:
+            out += [dict(m, part=SADDLE), carried(SADDLE, SADDLE_FROM_BARREL, m)]
+    return [m for m in out if m]
 
 
 def horse_gait(gait):
@@ -150,7 +193,8 @@ def horse_gait(gait):
               *neck(8, rate, f["LegFL"], offset=6),
               beat(H + "/Head", X, 5, rate, f["LegFL"]),
               beat(H + "/Tail", X, 8, rate, f["LegBR"], offset=25)]
-    return state(gait.name, [("Locomotion", True)], m, max(gait.min_speed, MOVING), gait.speed)
+    return state(gait.name, [("Locomotion", True)], with_saddle(m), max(gait.min_speed, MOVING),
+                 gait.speed)
 
 
 def horse():
@@ -178,10 +222,10 @@ def horse():
     idle = [beat(H, Y, 0.008, 0.3, 0, move=True), *neck(6, 0.12, 0.5, offset=2),
             beat(H + "/Head", X, 6, 0.12, 0.5), beat(H + "/Head", Y, 8, 0.07, 0),
             beat(H + "/Tail", Z, 10, 0.4, 0)]
-    states = [state("Death", [("Death", True)], death), state("Sit", [("Sitting", True)], sit),
-              state("Rear", [("Rear", True)], rear), state("Jump", [("Jump", True)], jump),
-              state("Fall", [("Fall", True)], fall), *[horse_gait(g) for g in HORSE_GAITS],
-              state("Idle", [], idle)]
+    held = [("Death", "Death", death), ("Sit", "Sitting", sit), ("Rear", "Rear", rear),
+            ("Jump", "Jump", jump), ("Fall", "Fall", fall)]
+    states = [state(name, [(flag, True)], with_saddle(m)) for name, flag, m in held]
+    states += [*[horse_gait(g) for g in HORSE_GAITS], state("Idle", [], with_saddle(idle))]
     return controller(["Locomotion", "Run", "Jump", "Fall", "Death", "Sitting", "Rear"],
                       states, blend=0.2)
 
@@ -210,18 +254,23 @@ def wave_arm():
 
 
 def ride(gait):
-    """Riding a gait: the seat bobs with the horse's body, at its stride rate."""
+    """Riding a gait at the horse's stride rate. The seat already moves with the
+    horse's back; the rider's own motion goes with it."""
     rate = gait.stride_rate()
     f = gait.footfalls
     if gait.name == "Walk":
-        m = saddle_seat() + [beat("Body", Y, -0.015, rate, f["LegBL"] + 0.1, 2, move=True),
-                             beat("Body", Z, -1.5, rate, f["LegBL"] + 0.25)]
+        # The hips follow the barrel's roll and the shoulders sway a little after.
+        m = saddle_seat() + [beat("Body", Z, -1.5, rate, f["LegBL"] + 0.3),
+                             beat("Body", X, 1.5, rate, f["LegFL"], 2)]
     elif gait.name == "Trot":
-        m = saddle_seat(8) + [beat("Body", Y, 0.035, rate, f["LegFL"] + 0.35, 2, move=True),
-                              beat("Body", X, 2, rate, f["LegFL"] + 0.1, 2)]
+        # Rising to the trot: up out of the seat on one diagonal, down on the other.
+        m = saddle_seat(10) + [beat("Body", Y, 0.025, rate, f["LegFL"] + 0.25, move=True, offset=0.025),
+                               beat("Body", X, 2, rate, f["LegFL"] + 0.25)]
     else:
-        m = saddle_seat(18, 55) + [beat("Body", Y, 0.05, rate, f["LegFR"] + 0.3, move=True),
-                                   beat("Body", X, 5, rate, f["LegFL"])]
+        # Up off the seat, leaning in, the hips absorbing the horse's rise and fall.
+        m = saddle_seat(20, 55) + [pose("Body", Y, 0.05, move=True),
+                                   beat("Body", Y, -0.02, rate, f["LegFR"] + 0.3, move=True),
+                                   beat("Body", X, -3, rate, f["LegFL"])]
     return state("Ride" + gait.name, [("Mounted", True)], m, max(gait.min_speed, MOVING), gait.speed)
 
 

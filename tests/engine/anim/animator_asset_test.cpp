@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <map>
 
 #include "engine/anim/animator.h"
@@ -23,13 +25,16 @@ using engine::Vec3;
 constexpr float kLegLength = 0.95f;  // hip to hoof or sole
 constexpr float kFrame = 1.0f / 240;
 
-// A character with every part its animator names, at rest at its origin.
+// A character with every part its animator names, at rest at its origin unless
+// `joints` places it.
 class Character {
  public:
-  Character(engine::World& world, AnimatorController* controller)
+  Character(engine::World& world, AnimatorController* controller,
+            const std::map<std::string, Vec3>& joints = {})
       : world_(world), root_(world.CreateObject("Character")) {
     for (const auto& s : controller->states)
       for (const auto& m : s.motions) Part(m.part);
+    for (const auto& [path, at] : joints) Part(path).SetLocalPosition(at);
     animator = root_->AddComponent<engine::Animator>();
     animator->SetController(controller);
   }
@@ -171,6 +176,33 @@ TEST_F(ShippedAnimators, EachGaitMovesTheLegsInItsOrder) {
       EXPECT_NEAR(std::min(std::abs(at - c.at[i]), 1 - std::abs(at - c.at[i])), 0, 0.02f)
           << legs[i];
     }
+  }
+}
+
+// The saddle is the barrel's sibling: whatever the barrel does, the saddle, and the
+// rider on it, must go along and stay on the horse's back.
+TEST_F(ShippedAnimators, TheSaddleStaysOnTheHorsesBackInEveryState) {
+  AnimatorController* horse = Load("horse_animator.json");
+  const Vec3 barrel(0, 1.05f, 0), seat(0, 1.38f, -0.05f);
+  for (const auto& s : horse->states) {
+    SCOPED_TRACE(s.name);
+    Character character(world, horse, {{"Body/Legs", barrel}, {"Body/Saddle", seat}});
+    for (const auto& condition : s.when)
+      character.animator->SetBool(condition.name, condition.value);
+    character.animator->SetGroundSpeed(std::max(s.minSpeed, s.referenceSpeed));
+    float worstShift = 0, worstTurn = 0;
+    for (int i = 0; i * kFrame < 1.5f; ++i) {
+      world.Step(kFrame);
+      const engine::Transform& back = character.Part("Body/Legs");
+      const engine::Transform& saddle = character.Part("Body/Saddle");
+      worstShift = std::max(worstShift,
+                            glm::distance(saddle.position(), back.TransformPoint(seat - barrel)));
+      worstTurn = std::max(
+          worstTurn, glm::degrees(glm::angle(glm::inverse(back.rotation()) * saddle.rotation())));
+    }
+    EXPECT_EQ(character.animator->state, s.name);
+    EXPECT_LT(worstShift, 0.01f);
+    EXPECT_LT(worstTurn, 0.5f);
   }
 }
 
