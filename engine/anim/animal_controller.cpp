@@ -84,8 +84,10 @@ void AnimalController::StopMode() {
   modeParameter_.clear();
 }
 
+// A teleport is no dismount to watch: the rider is drawn at once where it is put.
 void AnimalController::SetPosition(Vec3 position) {
   if (mounted_) Dismount();
+  FinishGlide();
   transform().SetPosition(position);
   velocity_ = Vec3(0.0f);
   grounded_ = rising_ = false;
@@ -94,6 +96,7 @@ void AnimalController::SetPosition(Vec3 position) {
 
 void AnimalController::SetRotation(Quat rotation) {
   if (mounted_) Dismount();
+  FinishGlide();
   transform().SetRotation(rotation);
 }
 

@@ -128,6 +128,7 @@ class AnimalController : public Component {
   void Seat(AnimalController& horse, Transform& seat);
   void Unseat();
   void GlideFrom(const Vec3& position, const Quat& rotation);
+  void FinishGlide();
   Rigidbody* body() const;
 
   int state_ = AnimalState::Idle;

@@ -129,4 +129,8 @@ void AnimalController::GlideFrom(const Vec3& position, const Quat& rotation) {
     animator->GlideFrom(position, rotation);
 }
 
+void AnimalController::FinishGlide() {
+  if (Animator* animator = gameObject().GetComponent<Animator>()) animator->FinishGlide();
+}
+
 }  // namespace engine

@@ -179,4 +179,10 @@ void Animator::GlideFrom(const Vec3& fromPosition, const Quat& fromRotation) {
   Pose();
 }
 
+void Animator::FinishGlide() {
+  if (glideLeft_ <= 0) return;
+  glideLeft_ = 0;
+  Pose();
+}
+
 }  // namespace engine

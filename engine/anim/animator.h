@@ -41,6 +41,8 @@ class Animator : public Component {
   // glide time. The object itself stays where it was put.
   void GlideFrom(const Vec3& fromPosition, const Quat& fromRotation);
   bool gliding() const { return glideLeft_ > 0; }
+  // The parts take their pose now (the object was put somewhere without a glide).
+  void FinishGlide();
 
   void Awake() override;
   void Update() override;

@@ -206,6 +206,14 @@ TEST_F(AnimalTest, MountingAndDismountingAreDrawnAsAGlide) {
   EXPECT_NEAR(glm::distance(rider->transform().position(), saddle->transform().position()), 0,
               1e-4f);
   glide(false, Vec3(0, 0.95f, 0));
+
+  // Put somewhere else from the saddle, the rider is drawn there at once.
+  Steps(5);
+  glide(true, Vec3(0, 0.1f, 0));
+  rider->SetPosition(Vec3(10, 0, 10));
+  EXPECT_FALSE(animator->gliding());
+  const Vec3 drawn = body->transform().position();
+  EXPECT_NEAR(glm::distance(Vec3(drawn.x, 0, drawn.z), Vec3(10, 0, 10)), 0, 1e-4f);
 }
 
 }  // namespace
