@@ -61,10 +61,13 @@ MOVING = 0.3
 
 # --- Channels ------------------------------------------------------------------------
 
-def motion(part, axis, offset=0.0, amplitude=0.0, frequency=0.0, phase=0.0, move=False):
+def motion(part, axis, offset=0.0, amplitude=0.0, frequency=0.0, phase=0.0, move=False,
+           lift=False):
     m = {"part": part}
     if move:
         m["motion"] = "Move"
+    if lift:
+        m["shape"] = "Lift"
     m["axis"] = [number(a) for a in axis]
     if not frequency:  # a held pose: written as its offset alone
         offset, amplitude, phase = offset + amplitude, 0.0, 0.0
@@ -86,17 +89,26 @@ def pose(part, axis, value, move=False):
     return motion(part, axis, offset=value, move=move)
 
 
-def beat(part, axis, amplitude, rate, peak, per_stride=1, offset=0.0, move=False):
+def beat(part, axis, amplitude, rate, peak, per_stride=1, offset=0.0, move=False, lift=False):
     """A sine `per_stride` times a stride at `rate` strides a second, reaching
     offset + amplitude at the fraction `peak` of the stride."""
     phase = (0.25 - per_stride * peak) % 1.0
-    return motion(part, axis, offset, amplitude, rate * per_stride, phase, move)
+    return motion(part, axis, offset, amplitude, rate * per_stride, phase, move, lift)
 
 
 def legs(gait, prefix):
-    """Each leg swung forward (negative about x) to its foremost point at its footfall."""
+    """Each leg swung forward (negative about x) to its foremost point at its footfall,
+    and lifted while it swings forward (from its hindmost point, half a stride later,
+    to the next footfall): a straight leg passing under its hip would scrape the
+    ground, so it clears it by what its swing raises the foot at either end, and a
+    little more."""
     rate = gait.stride_rate()
-    return [beat(prefix + leg, X, -gait.swing, rate, at) for leg, at in sorted(gait.footfalls.items())]
+    clearance = LEG_LENGTH * (1 - math.cos(math.radians(gait.swing))) + 0.02
+    out = []
+    for leg, at in sorted(gait.footfalls.items()):
+        out += [beat(prefix + leg, X, -gait.swing, rate, at),
+                beat(prefix + leg, Y, clearance, rate, at + 0.75, move=True, lift=True)]
+    return out
 
 
 def state(name, when, motions, min_speed=0.0, speed=0.0):

@@ -27,9 +27,12 @@ std::string LiftFault(float lift) {
 void RegisterAnimator() {
   RegisterEnum<MotionKind>("MotionKind",
                            {{"Rotate", MotionKind::Rotate}, {"Move", MotionKind::Move}});
+  RegisterEnum<MotionShape>("MotionShape",
+                            {{"Wave", MotionShape::Wave}, {"Lift", MotionShape::Lift}});
   TypeBuilder<PartMotion>("PartMotion")
       .Field("part", &PartMotion::part)
       .Field("motion", &PartMotion::motion)
+      .Field("shape", &PartMotion::shape)
       .Field("axis", &PartMotion::axis)
       .Field("offset", &PartMotion::offset)
       .Field("amplitude", &PartMotion::amplitude)

@@ -50,9 +50,10 @@ class Character {
     }
     return *at;
   }
-  // How far ahead of its hip joint a leg's foot is, in the frame of the leg's parent.
-  float FootAhead(const std::string& leg) {
-    return (Part(leg).localRotation() * Vec3(0, -kLegLength, 0)).z;
+  // Where a leg's foot is from its hip joint's rest, in the frame of the leg's parent.
+  Vec3 Foot(const std::string& leg) {
+    const engine::Transform& t = Part(leg);
+    return t.localPosition() + t.localRotation() * Vec3(0, -kLegLength, 0);
   }
 
   engine::Animator* animator = nullptr;
@@ -72,21 +73,23 @@ class ShippedAnimators : public ::testing::Test {
     EXPECT_NE(c, nullptr) << name;
     return c;
   }
-  // Each leg's foot, ahead of its hip, every frame for `seconds`.
-  std::map<std::string, std::vector<float>> Record(Character& c,
-                                                   const std::vector<std::string>& legs,
-                                                   float seconds) {
-    std::map<std::string, std::vector<float>> out;
+  // Each leg's foot every frame for `seconds`.
+  std::map<std::string, std::vector<Vec3>> Record(Character& c,
+                                                  const std::vector<std::string>& legs,
+                                                  float seconds) {
+    std::map<std::string, std::vector<Vec3>> out;
     for (int i = 0; i * kFrame < seconds; ++i) {
       world.Step(kFrame);
-      for (const auto& leg : legs) out[leg].push_back(c.FootAhead(leg));
+      for (const auto& leg : legs) out[leg].push_back(c.Foot(leg));
     }
     return out;
   }
 };
 
 // The frames at which a foot is at its foremost.
-std::vector<int> Foremost(const std::vector<float>& ahead) {
+std::vector<int> Foremost(const std::vector<Vec3>& foot) {
+  std::vector<float> ahead;
+  for (const Vec3& f : foot) ahead.push_back(f.z);
   std::vector<int> peaks;
   for (size_t i = 1; i + 1 < ahead.size(); ++i)
     if (ahead[i] > ahead[i - 1] && ahead[i] >= ahead[i + 1] && ahead[i] > 0.01f)
@@ -96,15 +99,27 @@ std::vector<int> Foremost(const std::vector<float>& ahead) {
 
 // A foot on the ground sweeps back from its foremost to its hindmost point while the
 // character moves over the ground: its speed back is the ground speed, or it slides.
-float FootSpeedBack(const std::vector<float>& ahead) {
-  const std::vector<int> peaks = Foremost(ahead);
+float FootSpeedBack(const std::vector<Vec3>& foot) {
+  const std::vector<int> peaks = Foremost(foot);
   if (peaks.size() < 2) return 0;
-  const auto back = std::min_element(ahead.begin() + peaks[0], ahead.begin() + peaks[1]);
-  const float frames = static_cast<float>(back - (ahead.begin() + peaks[0]));
-  return (ahead[peaks[0]] - *back) / (frames * kFrame);
+  const auto further = [](const Vec3& a, const Vec3& b) { return a.z < b.z; };
+  const auto back = std::min_element(foot.begin() + peaks[0], foot.begin() + peaks[1], further);
+  const float frames = static_cast<float>(back - (foot.begin() + peaks[0]));
+  return (foot[peaks[0]].z - back->z) / (frames * kFrame);
 }
 
-TEST_F(ShippedAnimators, TheGaitFollowsTheSpeedAndTheFeetKeepPaceWithTheGround) {
+// How much higher a foot passes under its hip swinging forward than standing: a foot
+// that swings forward at ground level scrapes along it.
+float SwingClearance(const std::vector<Vec3>& foot) {
+  float swinging = 1e9f, standing = -1e9f;
+  for (size_t i = 1; i < foot.size(); ++i) {
+    if (foot[i - 1].z < 0 && foot[i].z >= 0) swinging = std::min(swinging, foot[i].y);
+    if (foot[i - 1].z > 0 && foot[i].z <= 0) standing = std::max(standing, foot[i].y);
+  }
+  return swinging - standing;
+}
+
+TEST_F(ShippedAnimators, TheGaitFollowsTheSpeedAndTheFeetKeepPaceWithTheGroundAndClearIt) {
   const struct {
     const char* asset;
     const char* flag;
@@ -138,9 +153,10 @@ TEST_F(ShippedAnimators, TheGaitFollowsTheSpeedAndTheFeetKeepPaceWithTheGround) 
       EXPECT_EQ(character.animator->state, c.state);
       continue;
     }
-    const auto ahead = Record(character, {c.leg}, 5.0f)[c.leg];  // two strides at least
+    const auto foot = Record(character, {c.leg}, 5.0f)[c.leg];  // two strides at least
     EXPECT_EQ(character.animator->state, c.state);
-    EXPECT_NEAR(FootSpeedBack(ahead), c.speed, 0.05f * c.speed);
+    EXPECT_NEAR(FootSpeedBack(foot), c.speed, 0.05f * c.speed);
+    EXPECT_GT(SwingClearance(foot), 0.05f);
   }
 }
 
@@ -164,13 +180,13 @@ TEST_F(ShippedAnimators, EachGaitMovesTheLegsInItsOrder) {
     character.animator->SetGroundSpeed(c.speed);
     std::vector<std::string> paths;
     for (const auto& leg : legs) paths.push_back("Body/Legs/" + leg);
-    auto ahead = Record(character, paths, 3.0f);
+    auto feet = Record(character, paths, 3.0f);
     ASSERT_EQ(character.animator->state, c.gait);
-    const std::vector<int> hind = Foremost(ahead[paths[0]]);
+    const std::vector<int> hind = Foremost(feet[paths[0]]);
     ASSERT_GE(hind.size(), 3u);
     const float stride = static_cast<float>(hind[2] - hind[1]);
     for (size_t i = 0; i < legs.size(); ++i) {
-      const std::vector<int> peaks = Foremost(ahead[paths[i]]);
+      const std::vector<int> peaks = Foremost(feet[paths[i]]);
       const int next = *std::lower_bound(peaks.begin(), peaks.end(), hind[1]);
       const float at = std::fmod((next - hind[1]) / stride, 1.0f);
       EXPECT_NEAR(std::min(std::abs(at - c.at[i]), 1 - std::abs(at - c.at[i])), 0, 0.02f)
