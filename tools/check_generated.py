@@ -22,6 +22,7 @@ GENERATORS = [
     "tools/make_boot_scene.py",
     "tools/make_models.py",
     "tools/make_textures.py",
+    "tools/make_animators.py",
 ]
 
 

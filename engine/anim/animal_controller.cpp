@@ -84,8 +84,10 @@ void AnimalController::StopMode() {
   modeParameter_.clear();
 }
 
+// A teleport is no dismount to watch: the rider is drawn at once where it is put.
 void AnimalController::SetPosition(Vec3 position) {
   if (mounted_) Dismount();
+  FinishGlide();
   transform().SetPosition(position);
   velocity_ = Vec3(0.0f);
   grounded_ = rising_ = false;
@@ -94,6 +96,7 @@ void AnimalController::SetPosition(Vec3 position) {
 
 void AnimalController::SetRotation(Quat rotation) {
   if (mounted_) Dismount();
+  FinishGlide();
   transform().SetRotation(rotation);
 }
 
@@ -221,9 +224,16 @@ void AnimalController::UpdateMode(float dt) {
   if (modeLeft_ <= 0) StopMode();
 }
 
+// The ground speed picks the gait; a rider in the saddle moves with its horse's.
 void AnimalController::FeedAnimator() {
+  const AnimalController* horse = mount_.get();
+  const float groundSpeed = glm::length(Flat(horse ? horse->velocity_ : velocity_));
+  if (AnimalController* r = rider_.get())
+    if (Animator* riding = r->gameObject().GetComponent<Animator>())
+      riding->SetGroundSpeed(groundSpeed);
   Animator* animator = gameObject().GetComponent<Animator>();
   if (!animator) return;
+  animator->SetGroundSpeed(groundSpeed);
   animator->SetBool("Idle", state_ == AnimalState::Idle);
   animator->SetBool("Locomotion", state_ == AnimalState::Locomotion);
   animator->SetBool("Jump", state_ == AnimalState::Jump);

@@ -51,11 +51,13 @@ struct ModeRequest {
 // States: Idle (0), Locomotion (1), Jump (2), Fall (3) follow from the movement;
 // Death (10) holds until another state is activated. The animator on the same object
 // gets bool parameters named Idle, Locomotion, Jump, Fall, Death, Run and Mounted, as
-// far as its controller has them.
+// far as its controller has them, and the ground speed, which picks the gait and its
+// rate; a mounted rider's animator gets its horse's ground speed.
 //
 // A rider (`isRider`) near a horse's MountTrigger is offered the horse (onCanMount
 // true); Mount() seats it on the horse, which then takes the rider's input and carries
-// it; Dismount() puts it down beside the horse.
+// it; Dismount() puts it down beside the horse. Both happen at once; the animator draws
+// the rider gliding there.
 class AnimalController : public Component {
  public:
   float walkSpeed = 1.5f;
@@ -124,6 +126,8 @@ class AnimalController : public Component {
   void FeedAnimator();
   void Seat(AnimalController& horse, Transform& seat);
   void Unseat();
+  void GlideFrom(const Vec3& position, const Quat& rotation);
+  void FinishGlide();
   Rigidbody* body() const;
 
   int state_ = AnimalState::Idle;

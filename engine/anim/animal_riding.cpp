@@ -2,6 +2,7 @@
 #include <glm/geometric.hpp>
 
 #include "engine/anim/animal_controller.h"
+#include "engine/anim/animator.h"
 #include "engine/anim/mount_trigger.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
@@ -53,6 +54,8 @@ void AnimalController::ToggleMount() {
 void AnimalController::Seat(AnimalController& horse, Transform& seat) {
   StopMode();
   Transform& t = transform();
+  const Vec3 wasAt = t.position();
+  const Quat wasTurned = t.rotation();
   dismountParent_.Reset(t.parent() ? &t.parent()->gameObject() : nullptr);
   dismountSibling_ = t.GetSiblingIndex();
   t.SetParent(&seat, false);
@@ -81,12 +84,15 @@ void AnimalController::Seat(AnimalController& horse, Transform& seat) {
   velocity_ = Vec3(0.0f);
   state_ = AnimalState::Idle;
   FeedAnimator();
+  GlideFrom(wasAt, wasTurned);
 }
 
 void AnimalController::Unseat() {
   Transform& t = transform();
-  Vec3 position = t.position();
-  Quat heading = t.rotation();
+  const Vec3 wasAt = t.position();
+  const Quat wasTurned = t.rotation();
+  Vec3 position = wasAt;
+  Quat heading = wasTurned;
   if (AnimalController* horse = mount_.get()) {
     const Transform& h = horse->transform();
     position =
@@ -113,6 +119,18 @@ void AnimalController::Unseat() {
   velocity_ = Vec3(0.0f);
   state_ = AnimalState::Idle;
   FeedAnimator();
+  GlideFrom(wasAt, wasTurned);
+}
+
+// What is drawn glides into the saddle and down from it; the rider itself is where it
+// was put at once.
+void AnimalController::GlideFrom(const Vec3& position, const Quat& rotation) {
+  if (Animator* animator = gameObject().GetComponent<Animator>())
+    animator->GlideFrom(position, rotation);
+}
+
+void AnimalController::FinishGlide() {
+  if (Animator* animator = gameObject().GetComponent<Animator>()) animator->FinishGlide();
 }
 
 }  // namespace engine

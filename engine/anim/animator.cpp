@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "engine/base/log.h"
 #include "engine/base/time.h"
@@ -81,6 +82,7 @@ void Animator::Unbind() {
   parts_.clear();
   motionParts_.clear();
   bound_ = false;
+  glideLeft_ = 0;
 }
 
 void Animator::Accumulate(int stateIndex, float t, float weight) {
@@ -102,21 +104,27 @@ void Animator::Accumulate(int stateIndex, float t, float weight) {
   }
 }
 
+void Animator::ChooseState() {
+  const int chosen = controller_->Choose(values_, groundSpeed_);
+  if (chosen == current_) return;
+  previous_ = current_;
+  previousTime_ = stateTime_;
+  current_ = chosen;
+  stateTime_ = 0;
+  fade_ = controller_->blendTime > 0 && previous_ >= 0 ? 0.0f : 1.0f;
+  state = chosen >= 0 ? controller_->states[chosen].name : std::string();
+}
+
 void Animator::Update() {
   if (!controller_) return;
   Bind();
   const float dt = Time::deltaTime();
-  const int chosen = controller_->Choose(values_);
-  if (chosen != current_) {
-    previous_ = current_;
-    previousTime_ = stateTime_;
-    current_ = chosen;
-    stateTime_ = 0;
-    fade_ = controller_->blendTime > 0 && previous_ >= 0 ? 0.0f : 1.0f;
-    state = chosen >= 0 ? controller_->states[chosen].name : std::string();
-  }
-  stateTime_ += dt;
-  previousTime_ += dt;
+  ChooseState();
+  const auto rate = [&](int i) {
+    return i >= 0 ? controller_->states[i].Rate(groundSpeed_) : 0.0f;
+  };
+  stateTime_ += dt * rate(current_);
+  previousTime_ += dt * rate(previous_);
   if (controller_->blendTime > 0) fade_ = std::min(1.0f, fade_ + dt / controller_->blendTime);
   for (Part& p : parts_) {
     p.move = Vec3(0.0f);
@@ -124,11 +132,57 @@ void Animator::Update() {
   }
   Accumulate(current_, stateTime_, fade_);
   Accumulate(previous_, previousTime_, 1.0f - fade_);
-  for (Part& p : parts_)
-    if (SceneObject* o = p.object.get()) {
-      o->transform().SetLocalPosition(p.restPosition + p.move);
-      o->transform().SetLocalRotation(p.restRotation * p.turn);
+  glideLeft_ = std::max(0.0f, glideLeft_ - dt);
+  Pose();
+}
+
+// The clip's pose, on the way from where a glide started while one lasts.
+void Animator::Pose() {
+  const float u = glideLeft_ > 0 ? 1.0f - glideLeft_ / glideTime_ : 1.0f;
+  const float ease = u * u * (3.0f - 2.0f * u);
+  const float arc = 4.0f * u * (1.0f - u);
+  for (Part& p : parts_) {
+    SceneObject* o = p.object.get();
+    if (!o) continue;
+    Vec3 position = p.restPosition + p.move;
+    Quat rotation = p.restRotation * p.turn;
+    if (u < 1.0f) {
+      position = glm::mix(p.glidePosition, position, ease) + p.glideArc * arc;
+      rotation = glm::slerp(p.glideRotation, rotation, ease);
     }
+    o->transform().SetLocalPosition(position);
+    o->transform().SetLocalRotation(rotation);
+  }
+}
+
+// The parts hanging from the object itself are re-expressed in its new frame, so they
+// are drawn where they were; parts below them keep their local pose to start from.
+void Animator::GlideFrom(const Vec3& fromPosition, const Quat& fromRotation) {
+  if (!controller_ || !enabled() || controller_->glideTime <= 0) return;
+  Bind();
+  Transform& self = transform();
+  const Quat toLocal = glm::inverse(self.rotation()) * fromRotation;
+  for (Part& p : parts_) {
+    SceneObject* o = p.object.get();
+    if (!o) continue;
+    Transform& t = o->transform();
+    p.glidePosition = t.localPosition();
+    p.glideRotation = t.localRotation();
+    p.glideArc = Vec3(0.0f);
+    if (t.parent() == &self) {
+      p.glidePosition = self.InverseTransformPoint(fromPosition + fromRotation * p.glidePosition);
+      p.glideRotation = toLocal * p.glideRotation;
+      p.glideArc = Vec3(0.0f, controller_->glideLift, 0.0f);
+    }
+  }
+  glideTime_ = glideLeft_ = controller_->glideTime;
+  Pose();
+}
+
+void Animator::FinishGlide() {
+  if (glideLeft_ <= 0) return;
+  glideLeft_ = 0;
+  Pose();
 }
 
 }  // namespace engine

@@ -9,8 +9,9 @@
 namespace engine {
 
 // Plays an animator controller on the parts of its object: each frame the controller's
-// state for the current parameters is chosen and its clip posed on the parts, relative
-// to the pose they had when the controller was set. Disabled, the parts keep their pose.
+// state for the current parameters and ground speed is chosen and its clip posed on
+// the parts, relative to the pose they had when the controller was set. Disabled, the
+// parts keep their pose.
 class Animator : public Component {
  public:
   // The state playing now (written by the animator each frame).
@@ -30,6 +31,19 @@ class Animator : public Component {
   std::vector<AnimatorParameter> parameterValues() const { return values_; }
   void SetParameterValues(std::vector<AnimatorParameter> values);
 
+  // How fast the character moves over the ground (m/s), set by its controller: it
+  // picks the gait and the rate of the clip.
+  void SetGroundSpeed(float metresPerSecond) { groundSpeed_ = metresPerSecond; }
+  float groundSpeed() const { return groundSpeed_; }
+
+  // The object has just been put somewhere else at once from the world pose `from`:
+  // its parts are drawn where they were and glide to their pose over the controller's
+  // glide time. The object itself stays where it was put.
+  void GlideFrom(const Vec3& fromPosition, const Quat& fromRotation);
+  bool gliding() const { return glideLeft_ > 0; }
+  // The parts take their pose now (the object was put somewhere without a glide).
+  void FinishGlide();
+
   void Awake() override;
   void Update() override;
   void OnDestroy() override;
@@ -41,18 +55,25 @@ class Animator : public Component {
     Quat restRotation{1, 0, 0, 0};
     Vec3 move{0.0f};
     Quat turn{1, 0, 0, 0};
+    Vec3 glidePosition{0.0f};  // the local pose the glide starts from
+    Quat glideRotation{1, 0, 0, 0};
+    Vec3 glideArc{0.0f};  // the rise on the way, at the glide's midpoint
   };
   void Bind();
   void Unbind();
   int PartIndex(const std::string& path);
   void Accumulate(int stateIndex, float t, float weight);
+  void ChooseState();
+  void Pose();
 
   Ref<AnimatorController> controller_;
   std::vector<AnimatorParameter> values_;
   std::vector<Part> parts_;
   std::vector<std::vector<int>> motionParts_;  // per state, per motion: index in parts_
   int current_ = -1, previous_ = -1;
-  float stateTime_ = 0, previousTime_ = 0, fade_ = 1;
+  float stateTime_ = 0, previousTime_ = 0, fade_ = 1;  // clip times, at each clip's rate
+  float groundSpeed_ = 0;
+  float glideTime_ = 0, glideLeft_ = 0;
   bool bound_ = false;
 };
 

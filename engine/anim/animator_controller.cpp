@@ -11,10 +11,16 @@ bool Holds(const AnimatorParameter& condition, const std::vector<AnimatorParamet
 }
 }  // namespace
 
-int AnimatorController::Choose(const std::vector<AnimatorParameter>& values) const {
+float AnimatorState::Rate(float groundSpeed) const {
+  return referenceSpeed > 0 ? groundSpeed / referenceSpeed : 1.0f;
+}
+
+int AnimatorController::Choose(const std::vector<AnimatorParameter>& values,
+                               float groundSpeed) const {
   for (size_t i = 0; i < states.size(); ++i) {
-    const auto& when = states[i].when;
-    if (std::all_of(when.begin(), when.end(), [&](auto& c) { return Holds(c, values); }))
+    const AnimatorState& s = states[i];
+    if (groundSpeed >= s.minSpeed &&
+        std::all_of(s.when.begin(), s.when.end(), [&](auto& c) { return Holds(c, values); }))
       return static_cast<int>(i);
   }
   return -1;

@@ -1,5 +1,6 @@
 #include "engine/anim/part_motion.h"
 
+#include <algorithm>
 #include <cmath>
 #include <glm/gtc/constants.hpp>
 
@@ -7,7 +8,8 @@ namespace engine {
 
 float PartMotion::ValueAt(float t) const {
   if (frequency == 0) return offset + amplitude;
-  return offset + amplitude * std::sin(glm::two_pi<float>() * (frequency * t + phase));
+  const float wave = std::sin(glm::two_pi<float>() * (frequency * t + phase));
+  return offset + amplitude * (shape == MotionShape::Lift ? std::max(0.0f, wave) : wave);
 }
 
 }  // namespace engine

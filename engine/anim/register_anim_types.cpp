@@ -11,16 +11,33 @@
 
 namespace engine {
 namespace {
+// Clip timings and speeds: a character's clips run from a standstill to a gallop.
+std::string SecondsFault(float seconds) {
+  return RangeFault(seconds, 0.0, 10.0, "s");
+}
+std::string SpeedFault(float speed) {
+  return RangeFault(speed, 0.0, 100.0, "m/s");
+}
+std::string FrequencyFault(float frequency) {
+  return RangeFault(frequency, 0.0, 50.0, "Hz");
+}
+std::string LiftFault(float lift) {
+  return RangeFault(lift, 0.0, 5.0, "m");
+}
+
 void RegisterAnimator() {
   RegisterEnum<MotionKind>("MotionKind",
                            {{"Rotate", MotionKind::Rotate}, {"Move", MotionKind::Move}});
+  RegisterEnum<MotionShape>("MotionShape",
+                            {{"Wave", MotionShape::Wave}, {"Lift", MotionShape::Lift}});
   TypeBuilder<PartMotion>("PartMotion")
       .Field("part", &PartMotion::part)
       .Field("motion", &PartMotion::motion)
+      .Field("shape", &PartMotion::shape)
       .Field("axis", &PartMotion::axis)
       .Field("offset", &PartMotion::offset)
       .Field("amplitude", &PartMotion::amplitude)
-      .Field("frequency", &PartMotion::frequency)
+      .CheckedField("frequency", &PartMotion::frequency, FrequencyFault)
       .Field("phase", &PartMotion::phase);
   TypeBuilder<AnimatorParameter>("AnimatorParameter")
       .Field("name", &AnimatorParameter::name)
@@ -28,11 +45,15 @@ void RegisterAnimator() {
   TypeBuilder<AnimatorState>("AnimatorState")
       .Field("name", &AnimatorState::name)
       .Field("when", &AnimatorState::when)
-      .Field("motions", &AnimatorState::motions);
+      .Field("motions", &AnimatorState::motions)
+      .CheckedField("minSpeed", &AnimatorState::minSpeed, SpeedFault)
+      .CheckedField("referenceSpeed", &AnimatorState::referenceSpeed, SpeedFault);
   TypeBuilder<AnimatorController>("AnimatorController")
       .Field("parameters", &AnimatorController::parameters)
       .Field("states", &AnimatorController::states)
-      .Field("blendTime", &AnimatorController::blendTime);
+      .CheckedField("blendTime", &AnimatorController::blendTime, SecondsFault)
+      .CheckedField("glideTime", &AnimatorController::glideTime, SecondsFault)
+      .CheckedField("glideLift", &AnimatorController::glideLift, LiftFault);
   TypeBuilder<Animator>("Animator")
       .Property("controller", &Animator::controllerRef, &Animator::SetController)
       .Property("parameters", &Animator::parameterValues, &Animator::SetParameterValues)

@@ -4,11 +4,13 @@
 
 #include "../physics/physics_fixture.h"
 #include "engine/anim/animal_controller.h"
+#include "engine/anim/animator.h"
 #include "engine/anim/mount_trigger.h"
 #include "engine/input/input.h"
 
 namespace {
 using engine::AnimalController;
+using engine::MotionKind;
 using engine::SceneObject;
 using engine::Vec3;
 namespace AnimalState = engine::AnimalState;
@@ -30,6 +32,17 @@ class AnimalTest : public ::testing::Test, protected test::PhysicsFixture {
       if (alongZ) capsule->direction = engine::CapsuleAxis::Z;
     }
     return o->AddComponent<AnimalController>();
+  }
+  // A saddle 1.2 m up on the horse, offered to riders who come near.
+  SceneObject* Saddle(AnimalController* horse) {
+    SceneObject* saddle = world.CreateObject("Saddle", &horse->transform());
+    saddle->transform().SetLocalPosition(Vec3(0, 1.2f, 0));
+    SceneObject* option = world.CreateObject("RidingOption", &horse->transform());
+    auto* zone = option->AddComponent<engine::BoxCollider>();
+    zone->size = Vec3(3, 2, 4);
+    zone->isTrigger = true;
+    option->AddComponent<engine::MountTrigger>()->mountPoint.Reset(saddle);
+    return saddle;
   }
   // Frames of one fixed step each, collecting each new state.
   std::vector<int> Run(AnimalController* a, int steps) {
@@ -110,13 +123,7 @@ TEST_F(AnimalTest, TeleportsPutTheCharacterThereAtRest) {
 TEST_F(AnimalTest, ARiderMountsRidesAndDismountsAHorse) {
   AnimalController* horse = Animal("Horse", Vec3(0, 0, 3), BodyKind::Simulated, true);
   horse->useInput = false;
-  SceneObject* saddle = world.CreateObject("Saddle", &horse->transform());
-  saddle->transform().SetLocalPosition(Vec3(0, 1.2f, 0));
-  SceneObject* option = world.CreateObject("RidingOption", &horse->transform());
-  auto* zone = option->AddComponent<engine::BoxCollider>();
-  zone->size = Vec3(3, 2, 4);
-  zone->isTrigger = true;
-  option->AddComponent<engine::MountTrigger>()->mountPoint.Reset(saddle);
+  SceneObject* saddle = Saddle(horse);
 
   AnimalController* rider = Animal("Rider", Vec3(0, 0, -3), BodyKind::Simulated);
   rider->isRider = true;
@@ -156,6 +163,57 @@ TEST_F(AnimalTest, ARiderMountsRidesAndDismountsAHorse) {
   EXPECT_NEAR(offset.y, 0, 1e-3f);
   Steps(2);
   EXPECT_EQ(events, (std::vector<std::string>{"can", "cannot", "mounted", "dismounted", "can"}));
+}
+
+// Mounting and dismounting put the rider there at once; what is drawn, its body,
+// glides from where it was to its pose in the saddle or on the ground.
+TEST_F(AnimalTest, MountingAndDismountingAreDrawnAsAGlide) {
+  AnimalController* horse = Animal("Horse", Vec3(0, 0, 3), BodyKind::Simulated, true);
+  horse->useInput = false;
+  SceneObject* saddle = Saddle(horse);
+  AnimalController* rider = Animal("Rider", Vec3(-1.2f, 0, 3), BodyKind::Simulated);
+  rider->isRider = true;
+  SceneObject* body = world.CreateObject("Body", &rider->transform());
+  body->transform().SetLocalPosition(Vec3(0, 0.95f, 0));
+  engine::AnimatorController seat;
+  seat.glideTime = 0.4f;
+  seat.glideLift = 0.3f;
+  seat.parameters = {{"Mounted", false}};
+  seat.states = {{"Ride", {{"Mounted", true}}, {{"Body", MotionKind::Move, Vec3(0, 1, 0), -0.85f}}},
+                 {"Stand", {}, {}}};
+  auto* animator = rider->gameObject().AddComponent<engine::Animator>();
+  animator->SetController(&seat);
+  Steps(5);
+
+  const auto glide = [&](bool mount, Vec3 pose) {
+    const Vec3 drawn = body->transform().position();
+    ASSERT_TRUE(mount ? rider->Mount() : rider->Dismount());
+    EXPECT_EQ(rider->transform().parent(), mount ? &saddle->transform() : nullptr);
+    EXPECT_NEAR(glm::distance(body->transform().position(), drawn), 0, 1e-4f);
+    const float way = glm::distance(drawn, rider->transform().TransformPoint(pose));
+    float longestStep = 0;
+    Vec3 last = drawn;
+    for (int frames = 0; animator->gliding(); ++frames) {
+      ASSERT_LT(frames, 30) << "a glide of 0.4 s lasts 20 frames";
+      Steps(1);
+      longestStep = std::max(longestStep, glm::distance(body->transform().position(), last));
+      last = body->transform().position();
+    }
+    EXPECT_LT(longestStep, 0.15f * way);  // eased over the frames, never a jump
+    EXPECT_NEAR(glm::distance(body->transform().localPosition(), pose), 0, 1e-4f);
+  };
+  glide(true, Vec3(0, 0.1f, 0));
+  EXPECT_NEAR(glm::distance(rider->transform().position(), saddle->transform().position()), 0,
+              1e-4f);
+  glide(false, Vec3(0, 0.95f, 0));
+
+  // Put somewhere else from the saddle, the rider is drawn there at once.
+  Steps(5);
+  glide(true, Vec3(0, 0.1f, 0));
+  rider->SetPosition(Vec3(10, 0, 10));
+  EXPECT_FALSE(animator->gliding());
+  const Vec3 drawn = body->transform().position();
+  EXPECT_NEAR(glm::distance(Vec3(drawn.x, 0, drawn.z), Vec3(10, 0, 10)), 0, 1e-4f);
 }
 
 }  // namespace

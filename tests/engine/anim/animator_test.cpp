@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <glm/geometric.hpp>
+#include <glm/gtc/constants.hpp>
 
 #include "engine/anim/animator.h"
 #include "engine/scene/world.h"
@@ -66,6 +68,33 @@ TEST_F(AnimatorTest, SwappingTheControllerRestsThePartsAndResetsTheParameters) {
   animator->SetBool("Sitting", true);
   world.Step(0.1f);
   EXPECT_NEAR(LegAngle(), 0, 1e-3f);  // a disabled animator poses nothing
+}
+
+// A stride authored for 2 m/s: faster ground speed plays it faster from where it is,
+// never jumping; below its minimum speed the standing state plays.
+TEST_F(AnimatorTest, TheGroundSpeedPicksTheStateAndRunsItsClip) {
+  AnimatorController strides;
+  strides.blendTime = 0;
+  strides.states = {
+      {"Stride", {}, {{"Body/Leg", MotionKind::Rotate, Vec3(1, 0, 0), 0, 30, 1}}, 0.5f, 2.0f},
+      {"Stand", {}, {}}};
+  animator->SetController(&strides);
+  const auto swing = [&] {
+    const engine::Quat q = leg->transform().localRotation();
+    return glm::degrees(glm::angle(q)) * (q.x < 0 ? -1.0f : 1.0f);
+  };
+  animator->SetGroundSpeed(0.2f);
+  world.Step(0.1f);
+  EXPECT_EQ(animator->state, "Stand");
+  animator->SetGroundSpeed(2.0f);
+  for (int i = 0; i < 25; ++i) world.Step(0.01f);
+  EXPECT_EQ(animator->state, "Stride");
+  EXPECT_NEAR(swing(), 30, 0.01f);  // a quarter stride in 0.25 s
+  animator->SetGroundSpeed(4.0f);
+  world.Step(0.01f);
+  EXPECT_NEAR(swing(), 30 * std::cos(glm::two_pi<float>() * 0.02f), 0.01f);
+  world.Step(0.115f);
+  EXPECT_NEAR(swing(), 0, 0.01f);  // half a stride, 0.125 s after the speed doubled
 }
 
 }  // namespace
