@@ -57,7 +57,7 @@ TEST(GameplayScreenshots, StoryDescriptionPathAndCompletePanel) {
 
   // The story band along the bottom holds typed white letters; the skip button.
   EXPECT_GT(cutscene.Count(100, 560, 1180, 680, Light), 300);
-  EXPECT_GT(cutscene.Count(1110, 30, 1250, 80, Orange), 3000);
+  EXPECT_GT(cutscene.Count(1090, 30, 1230, 80, Orange), 3000);
   // The description's PLAY button and its white text.
   EXPECT_GT(description.Count(500, 475, 780, 552, Orange), 10000);
   EXPECT_GT(description.Count(0, 200, 1280, 450, Light), 1000);

@@ -8,8 +8,11 @@ from .widgets import (GAME, CANVAS, WHITE, ORANGE, GREEN, BLUE, PURPLE, PINK, RE
 # on a tablet, 1920 on a 16:9 phone, 2340 on a tall one). The prompt banner takes the
 # middle of the bottom edge, BANNER_WIDTH wide and BANNER_HEIGHT high: the joystick and
 # the action buttons keep to the corners beside it, or above it where they reach in.
-BANNER_WIDTH, BANNER_HEIGHT = 700, 130
+# The sides keep a wider margin than the top and bottom: a tall phone's camera notch
+# and rounded corners sit at the sides when it is held sideways.
+BANNER_WIDTH, BANNER_HEIGHT = 660, 130
 MARGIN = 30
+SIDE = 60
 
 
 def top_bar():
@@ -30,7 +33,7 @@ def top_bar():
         label("NextLevelText", "2", size=34, bold=True, anchor=[1, 0.5], position=(44, 0), box=(70, 60)),
     ])
     return obj("TopBar", [comp("RectTransform", anchorMin=[0, 1], anchorMax=[1, 1], pivot=[0.5, 1],
-                               anchoredPosition=[0, -MARGIN], sizeDelta=[-2 * MARGIN, 130])], [
+                               anchoredPosition=[0, -MARGIN], sizeDelta=[-2 * SIDE, 130])], [
         counter,
         label("LevelText", "Level : 1", size=40, bold=True, anchor=[0.5, 0.5], position=(0, 32), box=(420, 60)),
         level,
@@ -40,32 +43,33 @@ def top_bar():
 def controls():
     p = CANVAS + "/GamePlayPanel"
     joystick = p + "/Joystick"
-    stick = obj("Joystick", [rect([0, 0], [MARGIN + 160, MARGIN + 200], [320, 320]),
+    stick = obj("Joystick", [rect([0, 0], [SIDE + 160, MARGIN + 200], [320, 320]),
                              image(WHITE, sprite="joystick_base"),
                              comp("Joystick", background=joystick + "#RectTransform",
                                   handle=joystick + "/Handle#RectTransform", handleRange=0.55, deadZone=0.1)], [
         obj("Handle", [rect([0.5, 0.5], [0, 0], [150, 150]), image(ORANGE, False, "joystick_knob")])])
     # The right corner: JUMP in the corner, RUN/WALK to its left and ACT above it, the
     # mount pair above RUN; the quest actions further in, clear of the banner's height.
-    act = (-150, 380)
-    run = (-350, 230)
-    ride = (-370, 420)
-    quest = (-590, 330)
+    act = (-SIDE - 120, 380)
+    run = (-SIDE - 320, 230)
+    ride = (-SIDE - 340, 420)
+    quest = (-SIDE - 560, 330)
     buttons = [
         stick,
         button(p + "/PlayerWalkButton", "PlayerWalk", "WALK", [1, 0], run, (170, 170), GREEN, "walk",
                active=False),
         button(p + "/PlayerRunButton", "PlayerRun", "RUN", [1, 0], run, (170, 170), GREEN, "run"),
-        button(p + "/PlayerJumpButton", None, "JUMP", [1, 0], (-150, MARGIN + 110), (210, 210), ORANGE, "jump"),
+        button(p + "/PlayerJumpButton", None, "JUMP", [1, 0], (-SIDE - 120, MARGIN + 110), (210, 210), ORANGE,
+               "jump"),
         button(p + "/AttackButton", "PlayerAttack", "MAGIC", [1, 0], act, (170, 170), PINK,
                "magic"),
-        button(p + "/PathOnButton", "PathOn", "PATH ON", [1, 1], (-MARGIN - 150, -250), (300, 100), BLUE,
+        button(p + "/PathOnButton", "PathOn", "PATH ON", [1, 1], (-SIDE - 150, -250), (300, 100), BLUE,
                "path"),
-        button(p + "/PathOffButton", "PathOff", "PATH OFF", [1, 1], (-MARGIN - 150, -250), (300, 100), BLUE,
+        button(p + "/PathOffButton", "PathOff", "PATH OFF", [1, 1], (-SIDE - 150, -250), (300, 100), BLUE,
                "path", active=False),
-        button(p + "/PauseButton", "GamePause", "PAUSE", [0, 1], (MARGIN + 65, -MARGIN - 65), (130, 130), BLUE,
+        button(p + "/PauseButton", "GamePause", "PAUSE", [0, 1], (SIDE + 65, -MARGIN - 65), (130, 130), BLUE,
                "pause"),
-        button(p + "/SettingsButton", "Settings", "SETTINGS", [0, 1], (MARGIN + 215, -MARGIN - 65), (130, 130),
+        button(p + "/SettingsButton", "Settings", "SETTINGS", [0, 1], (SIDE + 215, -MARGIN - 65), (130, 130),
                BLUE, "settings"),
         button(p + "/MountButton", None, "MOUNT", [1, 0], ride, (170, 170), PURPLE, "mount", active=False),
         button(p + "/DismountButton", None, "GET OFF", [1, 0], ride, (170, 170), PURPLE, "dismount",
@@ -277,7 +281,8 @@ def prompt_banner():
         comp("RectTransform", anchorMin=[0.5, 0], anchorMax=[0.5, 0], pivot=[0.5, 0],
              anchoredPosition=[0, -500], sizeDelta=[BANNER_WIDTH, BANNER_HEIGHT])], [
         obj("Background", [stretch(), skin([0.12, 0.1, 0.32, 0.92], "panel", False, 1.2)]),
-        label("PromptText", "", size=38, bold=True),
+        label("PromptText", "", size=34, bold=True, anchor=[0.5, 0.5], position=(22, 0),
+              box=(BANNER_WIDTH - 76, BANNER_HEIGHT - 10)),
         picture("Star", "star", [0, 0.5], (10, 40), (70, 70))], active=False)
 
 
@@ -301,11 +306,11 @@ def tutorial():
     # The instructions sit at the left edge above the joystick, away from the goal ahead
     # of the rider in the middle of the view.
     hud = obj("TutorialPanel", [stretch()], [
-        obj("StepsDescriptionPanel", [rect([0, 0.5], [MARGIN, 90], [440, 220], pivot=[0, 0.5]),
+        obj("StepsDescriptionPanel", [rect([0, 0.5], [SIDE, 90], [410, 220], pivot=[0, 0.5]),
                                       skin(PANEL, "panel", False, 1.2)], [
-            picture("Hand", "hand", [0, 1], (56, -10), (84, 84)),
-            label("StepsDescriptionText", instructions[0], size=36, bold=True, anchor=[0.5, 0.5],
-                  position=(30, -10), box=(360, 180))], active=False)], active=False)
+            picture("Hand", "hand", [0, 1], (52, -10), (80, 80)),
+            label("StepsDescriptionText", instructions[0], size=34, bold=True, anchor=[0.5, 0.5],
+                  position=(26, -10), box=(336, 180))], active=False)], active=False)
     zones = obj("TutorialTriggers", children=[
         obj("Step%dZone" % step, [comp("BoxCollider", isTrigger=True, size=[6, 3, 2]),
                                   comp("ColliderActions", ObservedTag="Player", ShowCallBackEvents=[True, False, False],
@@ -363,7 +368,7 @@ def canvas():
     children = [
         play_screen(), tutorial_panel, description_panel(), settings_panel(), pause_panel(), complete_panel(),
         failed_panel(), respawn_panel(), rate_panel(), story_panel(),
-        button(p + "/SkipCutSceneButton", "SkipCutScene", "SKIP", [1, 1], [-MARGIN - 120, -MARGIN - 50],
+        button(p + "/SkipCutSceneButton", "SkipCutScene", "SKIP", [1, 1], [-SIDE - 120, -MARGIN - 50],
                (240, 100), ORANGE, "next", active=False),
         prompt_banner(),
         obj("DangerPanel", [stretch(), image([0.8, 0.1, 0.1, 0.25], False)], active=False),
