@@ -20,16 +20,22 @@ json PositionOf(const json& dump, const std::string& path) {
   return object.is_null() ? json::array({0, 0, 0}) : object["position"];
 }
 
-// The ground ends at z = -20; its wall stands just inside.
+// The southern wall stands in the first slopes beyond the field: the rider ends
+// pressed against its inner face, standing still on the slope.
 TEST(BoundsScenario, WalkingOffTheEdgeEndsAtTheWallOnTheGround) {
   auto run = Play("gameplay_edge.txt");
   ASSERT_EQ(run.status, 0) << run.output;
-  for (const char* file : {"at_wall.json", "still_at_wall.json"}) {
-    const json at = PositionOf(run.Dump(file), "/RiderHorse/Rider");
-    EXPECT_GT(at[2].get<float>(), -20.0f) << file;
-    EXPECT_LT(at[2].get<float>(), -18.5f) << file << ": walked all the way to the wall";
-    EXPECT_NEAR(at[1].get<float>(), 0.0f, 0.1f) << file << ": standing on the ground";
+  const json first = run.Dump("at_wall.json");
+  const float wallFace =
+      PositionOf(first, "/PracticeLevel/Bounds/WallSouth")[2].get<float>() + 1.0f;
+  const json at = PositionOf(first, "/RiderHorse/Rider");
+  const json still = PositionOf(run.Dump("still_at_wall.json"), "/RiderHorse/Rider");
+  for (const json& p : {at, still}) {
+    EXPECT_GT(p[2].get<float>(), wallFace);
+    EXPECT_LT(p[2].get<float>(), wallFace + 1.0f) << "walked all the way to the wall";
   }
+  EXPECT_NEAR(still[1].get<float>(), at[1].get<float>(), 0.05f) << "standing on the ground";
+  EXPECT_GT(still[1].get<float>(), -0.1f);
 }
 
 TEST(BoundsScenario, AFallOutOfTheWorldEndsAtTheStartMarks) {
