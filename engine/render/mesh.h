@@ -49,8 +49,8 @@ std::shared_ptr<const Mesh> PrimitiveMesh(const std::string& name);
 bool IsPrimitiveName(const std::string& name);
 
 // A Wavefront OBJ file (positions with an optional colour each, normals, texture
-// coordinates; polygons are fanned into triangles). OBJ space is right-handed, so x is mirrored into the game's world.
-// Null with a message if the file cannot be read or is malformed.
+// coordinates; polygons are fanned into triangles). OBJ space is right-handed, so x is mirrored
+// into the game's world. Null with a message if the file cannot be read or is malformed.
 std::shared_ptr<Mesh> LoadObjMesh(const std::filesystem::path& file, std::string& error);
 std::shared_ptr<Mesh> ParseObjMesh(const std::string& text, std::string& error);
 

@@ -1,7 +1,7 @@
 #include "engine/ui/register_ui_types.h"
 
-#include "engine/camera/orbit_rig.h"
 #include <cmath>
+#include "engine/camera/orbit_rig.h"
 
 #include "engine/reflect/type_builder.h"
 #include "engine/ui/button.h"
@@ -11,11 +11,11 @@
 #include "engine/ui/gif_player.h"
 #include "engine/ui/image.h"
 #include "engine/ui/joystick.h"
+#include "engine/ui/key_shortcut.h"
 #include "engine/ui/look_drag_relay.h"
 #include "engine/ui/mirror_text.h"
 #include "engine/ui/pop_in.h"
 #include "engine/ui/pulse.h"
-#include "engine/ui/key_shortcut.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
