@@ -1,5 +1,6 @@
 // The practice level in a window: screenshots of the opening cut scene with its story
-// text, the level description, the HUD with the guidance path, and the complete panel.
+// text, the level description, the HUD with the guidance path, riding at a gallop, and
+// the complete panel.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -29,7 +30,14 @@ bool Dimmed(Rgb c) {
   return c.r < 95 && c.g < 95;
 }
 
-TEST(GameplayScreenshots, StoryDescriptionPathAndCompletePanel) {
+bool Tunic(Rgb c) {
+  return c.b > 150 && c.r < 100 && c.g < 130;
+}
+bool BayCoat(Rgb c) {
+  return c.r > 100 && c.r > c.g + 40 && c.g > c.b && c.b < 80;
+}
+
+TEST(GameplayScreenshots, StoryDescriptionPathRidingAndCompletePanel) {
   if (!test::HasXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
   const fs::path dir =
       fs::temp_directory_path() / ("sr-gameplay-shots-" + std::to_string(::getpid()));
@@ -43,6 +51,22 @@ TEST(GameplayScreenshots, StoryDescriptionPathAndCompletePanel) {
                                        "tap /Canvas/GamePlayPanel/PathOnButton\n"
                                        "wait 1\n"
                                        "screenshot path.png\n"
+                                       // To the horse, up into the saddle, and away at a gallop.
+                                       "key down d\n"
+                                       "wait 0.15\n"
+                                       "key up d\n"
+                                       "key down w\n"
+                                       "wait 2.6\n"
+                                       "key up w\n"
+                                       "wait 0.3\n"
+                                       "tap /Canvas/GamePlayPanel/MountButton\n"
+                                       "wait 1\n"
+                                       "key down w\n"
+                                       "key down left shift\n"
+                                       "wait 2.5\n"
+                                       "screenshot riding.png\n"
+                                       "key up left shift\n"
+                                       "key up w\n"
                                        "call /GameManager LevelCompleteBtn\n"
                                        "wait 2.5\n"
                                        "screenshot complete.png\n"
@@ -52,6 +76,7 @@ TEST(GameplayScreenshots, StoryDescriptionPathAndCompletePanel) {
   const auto cutscene = test::LoadPicture(dir / "cutscene.png");
   const auto description = test::LoadPicture(dir / "description.png");
   const auto path = test::LoadPicture(dir / "path.png");
+  const auto riding = test::LoadPicture(dir / "riding.png");
   const auto complete = test::LoadPicture(dir / "complete.png");
   ASSERT_EQ(cutscene.width, 1280);
 
@@ -63,6 +88,10 @@ TEST(GameplayScreenshots, StoryDescriptionPathAndCompletePanel) {
   EXPECT_GT(description.Count(0, 200, 1280, 450, Light), 1000);
   // The glowing path runs from the rider into the distance.
   EXPECT_GT(path.Count(560, 200, 720, 460, PathGlow), 100);
+  // Seated on the horse in the middle of the view: the rider's tunic above the bay's
+  // back, framed whole from behind.
+  EXPECT_GT(riding.Count(560, 280, 720, 420, Tunic), 300);
+  EXPECT_GT(riding.Count(560, 380, 720, 540, BayCoat), 1500);
   // The complete panel dims the world and shows its golden title and the NEXT button.
   EXPECT_GT(complete.Count(0, 0, 1280, 720, Dimmed), 600000);
   EXPECT_GT(complete.Count(400, 125, 880, 195, Gold), 3000);
