@@ -21,7 +21,7 @@ bool RockFace(Rgb c) {
 
 TEST(CameraScreenshots, TheCameraStandsInFrontOfScenery) {
   if (!test::HasXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
-  const fs::path dir = fs::current_path() / "camera_pull_in_shots";
+  const fs::path dir = test::ScreenshotFolder("camera_pull_in");
   // A tree, then the rock, put right behind the rider, and the view lowered to look
   // through them.
   const int status = test::RunWindowed(dir,

@@ -2,7 +2,6 @@
 // text, the level description, the HUD with the guidance path, riding at a gallop, and
 // the complete panel.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include "windowed.h"
 
@@ -39,8 +38,7 @@ bool BayCoat(Rgb c) {
 
 TEST(GameplayScreenshots, StoryDescriptionPathRidingAndCompletePanel) {
   if (!test::HasXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
-  const fs::path dir =
-      fs::temp_directory_path() / ("sr-gameplay-shots-" + std::to_string(::getpid()));
+  const fs::path dir = test::ScreenshotFolder("gameplay");
   const int status = test::RunWindowed(dir,
                                        "wait 1.5\n"
                                        "screenshot cutscene.png\n"

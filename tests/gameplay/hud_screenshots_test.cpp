@@ -66,8 +66,7 @@ TEST_P(HudScreenshots, ShowEachScreenInItsSkinAtEveryShape) {
   if (!test::HasXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
   const Window w = GetParam();
   // A folder per shape, kept after the run for a reviewer to look at.
-  const fs::path dir = fs::temp_directory_path() /
-                       ("sr-hud-shots-" + std::to_string(w.width) + "x" + std::to_string(w.height));
+  const fs::path dir = test::ScreenshotFolder("hud_" + std::to_string(w.width) + "x" + std::to_string(w.height));
   RecordProperty("screenshots", dir.string());
   const int status =
       test::RunWindowed(dir,

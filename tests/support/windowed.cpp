@@ -31,6 +31,10 @@ bool HasXvfb() {
   return std::system("command -v xvfb-run > /dev/null 2>&1") == 0;
 }
 
+fs::path ScreenshotFolder(const std::string& name) {
+  return fs::current_path() / "screenshots" / name;
+}
+
 int RunWindowed(const fs::path& dir, const std::string& script, const std::string& args,
                 WindowSize size) {
   const std::string pixels = std::to_string(size.width) + "x" + std::to_string(size.height);

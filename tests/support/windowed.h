@@ -52,6 +52,10 @@ struct WindowSize {
 // the real content with `args`; returns the exit status. Leak checks are off for this
 // run only: the GL driver unloads itself before the check, leaving allocations no one
 // can attribute; headless runs keep the check.
+// Where a windowed test keeps its run and its screenshots for a reviewer to look at:
+// screenshots/NAME in the tests' working folder (build/tests), replaced by each run.
+std::filesystem::path ScreenshotFolder(const std::string& name);
+
 int RunWindowed(const std::filesystem::path& dir, const std::string& script,
                 const std::string& args, WindowSize size = {});
 

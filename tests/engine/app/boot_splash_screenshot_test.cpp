@@ -1,6 +1,5 @@
 // The boot scene in a window: its splash is there on the very first frame.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include "windowed.h"
 
@@ -17,7 +16,7 @@ bool Black(Rgb c) {
 
 TEST(BootSplash, ShowsTheTitleAndLoadingFromTheFirstFrame) {
   if (!test::HasXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
-  const fs::path dir = fs::temp_directory_path() / ("sr-boot-shot-" + std::to_string(::getpid()));
+  const fs::path dir = test::ScreenshotFolder("boot_splash");
   const int status = test::RunWindowed(dir, "frames 1\nscreenshot boot.png\nquit\n", "--scene 0");
   ASSERT_EQ(status, 0) << test::ReadText(dir / "stderr.txt") << test::ReadText(dir / "log.txt");
   const auto boot = test::LoadPicture(dir / "boot.png");

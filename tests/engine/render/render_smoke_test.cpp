@@ -2,7 +2,6 @@
 // its toggle, and screenshots show the sky, the lit and shadowed world in fog, the HUD
 // with its rich text, and what the taps changed.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -38,7 +37,7 @@ bool Yellow(Rgb c) {
 
 TEST(WindowedSmoke, TheDemoSceneShowsTheWorldTheHudAndWhatTheTapsDid) {
   if (!test::HasXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
-  const fs::path dir = fs::temp_directory_path() / ("sr-windowed-" + std::to_string(::getpid()));
+  const fs::path dir = test::ScreenshotFolder("render_demo");
   const int status = test::RunWindowed(dir,
                                        "frames 10\n"
                                        "screenshot before.png\n"
@@ -86,7 +85,6 @@ TEST(WindowedSmoke, TheDemoSceneShowsTheWorldTheHudAndWhatTheTapsDid) {
   EXPECT_EQ(test::FieldOf(test::ObjectAt(state, "/Canvas/Hud/FogToggle"), "Toggle", "isOn"), false);
   EXPECT_EQ(state["render"]["fog"], false);
   EXPECT_NE(state["device"]["graphicsDeviceName"], "Null Device");
-  fs::remove_all(dir);
 }
 
 TEST(WindowedSmoke, AHeadlessScreenshotStopsTheScriptWithAMessage) {
