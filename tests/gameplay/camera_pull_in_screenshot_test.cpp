@@ -1,6 +1,7 @@
 // The rider's camera in a window with scenery right behind the rider: it stands in
 // front of a tree's trunk and then of the rock, so the rider fills the middle of the
-// view instead of bark or the rock's face. The screenshot stays in the test's output folder for a look.
+// view instead of bark or the rock's face. The screenshot stays in the test's output folder for a
+// look.
 #include <gtest/gtest.h>
 
 #include "windowed.h"
