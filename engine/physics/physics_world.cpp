@@ -212,6 +212,19 @@ void PhysicsWorld::FixedStep(float dt) {
   impl_->triggers.Update(impl_->overlaps);
 }
 
+namespace {
+// A cast's hit on a collision object: the collider of the compound's child it struck.
+RaycastHit HitOf(const btCollisionObject& object, int childIndex, const btVector3& point,
+                 const btVector3& normal, float distance) {
+  RaycastHit hit;
+  hit.point = FromBullet(point);
+  hit.normal = FromBullet(normal.normalized());
+  hit.distance = distance;
+  hit.collider = PhysicsEntry::HandleOf(object)->At(childIndex);
+  return hit;
+}
+}  // namespace
+
 bool PhysicsWorld::Raycast(const Vec3& origin, const Vec3& direction, RaycastHit& hit,
                            float maxDistance, const CastFilter& filter) {
   impl_->Prepare();
@@ -220,11 +233,8 @@ bool PhysicsWorld::Raycast(const Vec3& origin, const Vec3& direction, RaycastHit
   FilteredRayCallback callback(from, to, filter);
   impl_->dynamics.rayTest(from, to, callback);
   if (!callback.hasHit()) return false;
-  const ColliderHandle* handle = PhysicsEntry::HandleOf(*callback.m_collisionObject);
-  hit.point = FromBullet(callback.m_hitPointWorld);
-  hit.normal = FromBullet(callback.m_hitNormalWorld.normalized());
-  hit.distance = callback.m_closestHitFraction * reach;
-  hit.collider = handle->At(callback.childIndex);
+  hit = HitOf(*callback.m_collisionObject, callback.childIndex, callback.m_hitPointWorld,
+              callback.m_hitNormalWorld, callback.m_closestHitFraction * reach);
   return true;
 }
 
@@ -238,11 +248,8 @@ bool PhysicsWorld::SphereCast(const Vec3& origin, float radius, const Vec3& dire
   impl_->dynamics.convexSweepTest(&ball, btTransform(btQuaternion::getIdentity(), from),
                                   btTransform(btQuaternion::getIdentity(), to), callback);
   if (!callback.hasHit()) return false;
-  const ColliderHandle* handle = PhysicsEntry::HandleOf(*callback.m_hitCollisionObject);
-  hit.point = FromBullet(callback.m_hitPointWorld);
-  hit.normal = FromBullet(callback.m_hitNormalWorld.normalized());
-  hit.distance = callback.m_closestHitFraction * reach;
-  hit.collider = handle->At(callback.childIndex);
+  hit = HitOf(*callback.m_hitCollisionObject, callback.childIndex, callback.m_hitPointWorld,
+              callback.m_hitNormalWorld, callback.m_closestHitFraction * reach);
   return true;
 }
 

@@ -5,8 +5,8 @@
 #include "../physics/physics_fixture.h"
 #include "engine/anim/animal_controller.h"
 #include "engine/anim/animator.h"
-#include "engine/anim/mount_trigger.h"
 #include "engine/input/input.h"
+#include "saddle_fixture.h"
 
 namespace {
 using engine::AnimalController;
@@ -33,17 +33,7 @@ class AnimalTest : public ::testing::Test, protected test::PhysicsFixture {
     }
     return o->AddComponent<AnimalController>();
   }
-  // A saddle 1.2 m up on the horse, offered to riders who come near.
-  SceneObject* Saddle(AnimalController* horse) {
-    SceneObject* saddle = world.CreateObject("Saddle", &horse->transform());
-    saddle->transform().SetLocalPosition(Vec3(0, 1.2f, 0));
-    SceneObject* option = world.CreateObject("RidingOption", &horse->transform());
-    auto* zone = option->AddComponent<engine::BoxCollider>();
-    zone->size = Vec3(3, 2, 4);
-    zone->isTrigger = true;
-    option->AddComponent<engine::MountTrigger>()->mountPoint.Reset(saddle);
-    return saddle;
-  }
+  SceneObject* Saddle(AnimalController* horse) { return test::AddSaddle(world, *horse); }
   // Frames of one fixed step each, collecting each new state.
   std::vector<int> Run(AnimalController* a, int steps) {
     std::vector<int> states;

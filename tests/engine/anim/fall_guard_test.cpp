@@ -5,7 +5,7 @@
 #include "../physics/physics_fixture.h"
 #include "engine/anim/animal_controller.h"
 #include "engine/anim/fall_guard.h"
-#include "engine/anim/mount_trigger.h"
+#include "saddle_fixture.h"
 
 namespace {
 using engine::AnimalController;
@@ -35,13 +35,7 @@ class FallGuardTest : public ::testing::TestWithParam<FallCase>, protected test:
                        {"Animal", engine::Ref<SceneObject>(horsePoint)}};
     rider->isRider = true;
     horse->useInput = false;
-    SceneObject* saddle = world.CreateObject("Saddle", &horse->transform());
-    saddle->transform().SetLocalPosition(Vec3(0, 1.2f, 0));
-    SceneObject* option = world.CreateObject("RidingOption", &horse->transform());
-    auto* zone = option->AddComponent<engine::BoxCollider>();
-    zone->size = Vec3(3, 2, 4);
-    zone->isTrigger = true;
-    option->AddComponent<engine::MountTrigger>()->mountPoint.Reset(saddle);
+    test::AddSaddle(world, *horse);
   }
   SceneObject* Point(const char* name, Vec3 at, float heading) {
     SceneObject* o = world.CreateObject(name);
