@@ -10,7 +10,6 @@ MATERIALS = {
     "water": {"shader": "Transparent", "color": [0.85, 0.95, 1, 0.88], "mainTexture": "textures/water.png"},
     "bark": {"color": [1, 1, 1, 1], "mainTexture": "textures/bark.png", "mainTextureScale": [2, 3]},
     "birch_bark": {"color": [1, 1, 1, 1]},
-    "rock": {"color": [0.5, 0.5, 0.55, 1]},
     "meadow": {"shader": "Transparent", "color": [1, 0.9, 0.3, 0.5]},
     "hollow": {"shader": "Transparent", "color": [0.15, 0.05, 0.2, 0.7]},
     "path": {"shader": "Transparent", "color": [1, 1, 1, 0.9], "mainTexture": "textures/path_stripes.png"},
