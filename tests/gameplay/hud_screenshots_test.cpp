@@ -66,11 +66,15 @@ TEST_P(HudScreenshots, ShowEachScreenInItsSkinAtEveryShape) {
   if (!test::HasXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
   const Window w = GetParam();
   // A folder per shape, kept after the run for a reviewer to look at.
-  const fs::path dir = test::ScreenshotFolder("hud_" + std::to_string(w.width) + "x" + std::to_string(w.height));
+  const fs::path dir =
+      test::ScreenshotFolder("hud_" + std::to_string(w.width) + "x" + std::to_string(w.height));
   RecordProperty("screenshots", dir.string());
   const int status =
       test::RunWindowed(dir,
-                        "wait 6\n"
+                        // The opening cut scene skipped, as a player may, to keep the run short.
+                        "wait 0.5\n"
+                        "tap /Canvas/SkipCutSceneButton\n"
+                        "wait 1\n"
                         "screenshot description.png\n"
                         "dump description.json\n"
                         "tap /Canvas/LevelDescriptionPanel/PlayButton\n"
