@@ -2,6 +2,7 @@
 
 #include "engine/reflect/type_builder.h"
 #include "levels/practice_level_manager.h"
+#include "levels/register_scene_props.h"
 
 void RegisterLevelsTypes() {
   engine::TypeBuilder<PracticeLevelManager>("PracticeLevelManager")
@@ -14,4 +15,5 @@ void RegisterLevelsTypes() {
       .Op("PlayText", &PracticeLevelManager::PlayText)
       .Op("LevelComplete", &PracticeLevelManager::LevelComplete)
       .Op("LevelFail", &PracticeLevelManager::LevelFail);
+  RegisterScenePropTypes();
 }
