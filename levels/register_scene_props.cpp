@@ -1,9 +1,9 @@
 #include "levels/register_scene_props.h"
 
 #include "engine/physics/world_bound.h"
+#include "engine/reflect/type_builder.h"
 #include "engine/render/light.h"
 #include "engine/render/material.h"
-#include "engine/reflect/type_builder.h"
 #include "levels/auto_rotary.h"
 #include "levels/blast_and_destroy.h"
 #include "levels/de_activate_objects.h"
