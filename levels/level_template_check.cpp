@@ -14,6 +14,7 @@
 #include "gameplay/level_manager.h"
 #include "gameplay/path_draw_script.h"
 #include "levels/practice_level_manager.h"
+#include "levels/shimmering_stream.h"
 
 namespace {
 using engine::CheckContext;
@@ -32,6 +33,8 @@ struct LevelScript {
 const std::vector<LevelScript>& LevelScripts() {
   static const std::vector<LevelScript> scripts = {
       {typeid(PracticeLevelManager), {"PlayerPos", "HorsePos"}, "DestinationTarget"},
+      // The stream level: the rider crosses alone, without the guidance path.
+      {typeid(ShimmeringStream), {"PlayerPos", "HorsePos"}, nullptr},
   };
   return scripts;
 }
