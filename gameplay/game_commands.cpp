@@ -16,6 +16,7 @@
 #include "gameplay/cut_scene_manager.h"
 #include "gameplay/game_manager.h"
 #include "gameplay/path_draw_script.h"
+#include "gameplay/rock_path_level.h"
 #include "gameplay/tutorial_game_play.h"
 #include "gameplay/ui_manager.h"
 
@@ -143,6 +144,9 @@ void GameManager::GiveRewards(std::string reward, bool IsItemPurchased) {
   } else if (reward == "RespawnPlayer") {
     StartRoutine(SpawnAfterDestroy());
     StartRoutine(ShowPrompt("PLAYER RESPAWN", false, true, 5));
+  } else if (reward == "CreatAutoPathOnRocks") {
+    // Only the stream level offers the command; elsewhere there is nothing to bridge.
+    if (auto* level = gameObject().world().FindObjectOfType<RockPathLevel>()) level->CreatePath();
   }
 }
 

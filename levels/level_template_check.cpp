@@ -17,6 +17,7 @@
 #include "levels/blast_and_destroy.h"
 #include "levels/practice_level_manager.h"
 #include "levels/test_script.h"
+#include "levels/shimmering_stream.h"
 
 namespace {
 using engine::CheckContext;
@@ -35,6 +36,8 @@ struct LevelScript {
 const std::vector<LevelScript>& LevelScripts() {
   static const std::vector<LevelScript> scripts = {
       {typeid(PracticeLevelManager), {"PlayerPos", "HorsePos"}, "DestinationTarget"},
+      // The stream level: the rider crosses alone, without the guidance path.
+      {typeid(ShimmeringStream), {"PlayerPos", "HorsePos"}, nullptr},
   };
   return scripts;
 }

@@ -9,6 +9,16 @@ using test::AuthoringCase;
 constexpr const char* kLevel = "templates/level.json";
 constexpr const char* kRow = "assets/level.json";
 constexpr const char* kCutScenes = "/children/3/components/0/fields/AllCutScenes";
+// The stream level's script in place of the practice one, with a camera rig to aim:
+// it has start marks but no guidance path.
+constexpr const char* kStreamCamera =
+    R"({"name": "Camera", "components": [{"type": "CameraRig"}]})";
+std::string StreamScript(const char* horsePos) {
+  return std::string(R"({"type": "ShimmeringStream", "fields": {"PlayerPos": "/Level/PlayerPos",
+      "LevelFailedPoint": "/Level/PlayerPos", "VirtualCamera": "/Level/Camera",
+      "FailedVirtualCamera": "/Level/Camera", "Path": "/Level/Destination", "HorsePos": ")") +
+         horsePos + "\"}}";
+}
 
 class LevelTemplate : public ::testing::TestWithParam<AuthoringCase> {};
 
@@ -72,6 +82,18 @@ INSTANTIATE_TEST_SUITE_P(
                       kLevel,
                       "/Level/Bounds",
                       "respawns"},
+        AuthoringCase{"StreamLevel",
+                      {{kLevel, "/components/0", StreamScript("/Level/HorsePos")},
+                       {kLevel, "/children/5", kStreamCamera}},
+                      "",
+                      "",
+                      ""},
+        AuthoringCase{"StreamStartMarkOutsideTheTemplate",
+                      {{kLevel, "/components/0", StreamScript("scene:/GameManager")},
+                       {kLevel, "/children/5", kStreamCamera}},
+                      kLevel,
+                      "/Level",
+                      "HorsePos"},
         AuthoringCase{"PathEndWithoutPathDrawScript",
                       {{kLevel, "/children/2/components", "[]"}},
                       kLevel,
