@@ -13,6 +13,7 @@
 #include "gameplay/cut_scene_manager.h"
 #include "gameplay/level_manager.h"
 #include "gameplay/path_draw_script.h"
+#include "levels/broken_starlight_manager.h"
 #include "levels/practice_level_manager.h"
 
 namespace {
@@ -32,6 +33,7 @@ struct LevelScript {
 const std::vector<LevelScript>& LevelScripts() {
   static const std::vector<LevelScript> scripts = {
       {typeid(PracticeLevelManager), {"PlayerPos", "HorsePos"}, "DestinationTarget"},
+      {typeid(BrokenStarlightManager), {"PlayerPos", "HorsePos"}, "DestinationTarget"},
   };
   return scripts;
 }

@@ -1,0 +1,337 @@
+#include "levels/broken_starlight_manager.h"
+
+#include <algorithm>
+
+#include "engine/anim/ai_control.h"
+#include "engine/anim/animal_controller.h"
+#include "engine/audio/audio_source.h"
+#include "engine/base/log.h"
+#include "engine/base/time.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/scene/scene_object.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/button.h"
+#include "engine/ui/event_trigger.h"
+#include "engine/ui/image.h"
+#include "gameplay/game_manager.h"
+#include "gameplay/ui_manager.h"
+#include "levels/laser_emitter.h"
+
+namespace {
+constexpr float kBlinkPeriod = 0.2f;
+constexpr float kDangerLevel = 25;
+constexpr float kDropImpulse = 10;
+
+GameManager& Game() {
+  return *GameManager::Instance;
+}
+GamePlay& Hud() {
+  return Game().uiManager->gamePlay;
+}
+engine::Transform& HorseTransform() {
+  return Game().ActiveHorse->gameObject().transform();
+}
+// The horse's body (child 0) holds its AI control (child 1) and riding option (3).
+engine::SceneObject& HorsePart(int index) {
+  return HorseTransform().GetChild(0)->GetChild(index)->gameObject();
+}
+
+// Takes the target's event trigger, adding one if it has none, and adds a handler.
+void AddPointerEventListener(engine::SceneObject& target, engine::EventTriggerType eventType,
+                             std::function<void()> action) {
+  auto* trigger = target.GetComponent<engine::EventTrigger>();
+  if (!trigger) trigger = target.AddComponent<engine::EventTrigger>();
+  trigger->AddListener(eventType, std::move(action));
+}
+
+void AddClickListener(engine::SceneObject& button, std::function<void()> action) {
+  button.GetComponent<engine::Button>()->onClick.AddListener(std::move(action));
+}
+}  // namespace
+
+void BrokenStarlightManager::Awake() {
+  Instance = this;
+}
+
+void BrokenStarlightManager::Start() {
+  IsitemPicked = false;
+  Invoke("SetPlayerSpawnPosition", 0.3f);
+  healthBar = Game().uiManager->healthBar;
+  healthBar->gameObject().transform().parent()->gameObject().SetActive(true);
+  currentHealth = 50;
+  healthBar->SetFillAmount(0.5f);
+  laserButtonObj = Hud().LaserButton;
+  HandButtonObj = Hud().HandButton;
+  HookHud();
+  Hud().FlyButton->GetComponent<engine::EventTrigger>()->SetEnabled(false);
+  DangerImg = Hud().DangerPanel;
+  SetPath();
+  Invoke("CloseMount", 10);
+}
+
+void BrokenStarlightManager::HookHud() {
+  engine::Ref<BrokenStarlightManager> self(this);
+  auto run = [self](void (BrokenStarlightManager::*step)()) {
+    return [self, step] {
+      if (self) (self.get()->*step)();
+    };
+  };
+  using engine::EventTriggerType;
+  AddPointerEventListener(*laserButtonObj, EventTriggerType::PointerDown,
+                          run(&BrokenStarlightManager::LaserButtonDown));
+  AddPointerEventListener(*laserButtonObj, EventTriggerType::PointerUp,
+                          run(&BrokenStarlightManager::LaserButtonUp));
+  AddPointerEventListener(*HandButtonObj, EventTriggerType::PointerDown,
+                          run(&BrokenStarlightManager::HandButtonDown));
+  AddPointerEventListener(*HandButtonObj, EventTriggerType::PointerUp,
+                          run(&BrokenStarlightManager::HandButtonUp));
+  AddClickListener(*Hud().RideButton, run(&BrokenStarlightManager::LevelComplete));
+  AddClickListener(*Hud().PathOnButton, run(&BrokenStarlightManager::SetPath));
+  AddClickListener(*Hud().PathOffButton, run(&BrokenStarlightManager::PathoffHand));
+  AddClickListener(*Hud().PlayButton, run(&BrokenStarlightManager::PlayText));
+}
+
+void BrokenStarlightManager::SetPlayerSpawnPosition() {
+  GameManager& game = Game();
+  if (!game.ActivePlayer) {
+    Invoke("SetPlayerSpawnPosition", 0.1f);
+    return;
+  }
+  engine::Log::Info("Not Done");
+  game.ActivePlayer->SetPosition(PlayerPos->transform().position());
+  game.ActivePlayer->SetRotation(PlayerPos->transform().rotation());
+  game.ActiveHorse->SetPosition(HorsePos->transform().position());
+  game.ActiveHorse->SetRotation(HorsePos->transform().rotation());
+  engine::Log::Info("Done");
+  RidingOption = &HorsePart(3);
+}
+
+void BrokenStarlightManager::CloseMount() {
+  // The riding option is taken once the characters are placed.
+  if (RidingOption) RidingOption->SetActive(false);
+}
+
+void BrokenStarlightManager::StartPrompt(const char* text) {
+  StartRoutine(Game().ShowPrompt(text, false, true, 2));
+}
+
+void BrokenStarlightManager::PlayText() {
+  StartPrompt("Find the glowing Magic Stick in the grass!");
+  Invoke("PathonHand", 2);
+}
+
+// The hint on the path-on button is its first child.
+void BrokenStarlightManager::PathonHand() {
+  Hud().PathOnButton->transform().GetChild(0)->gameObject().SetActive(true);
+}
+void BrokenStarlightManager::PathoffHand() {
+  Hud().PathOnButton->transform().GetChild(0)->gameObject().SetActive(false);
+}
+
+void BrokenStarlightManager::SetPath() {
+  engine::Transform& target = DestinationTarget->transform();
+  if (IsitemPicked) {
+    target.SetPosition(HorseTransform().position());
+    target.SetLocalRotation(engine::Quat(1, 0, 0, 0));
+  } else {
+    target.SetPosition(MagicStick->transform().position());
+  }
+}
+
+void BrokenStarlightManager::Picking(bool Picking) {
+  Hud().PickButton->SetActive(Picking);
+}
+
+void BrokenStarlightManager::itemPicked(bool Picked) {
+  IsitemPicked = Picked;
+  SetPath();
+  if (!Picked) return;
+  StartPrompt("Find the Unicorn and break the magic trap!");
+  Hud().PickButton->SetActive(false);
+  SoundOn(StickDropSound);
+}
+
+void BrokenStarlightManager::inRange(bool Range) {
+  IsinRange = Range;
+}
+void BrokenStarlightManager::IsCheck(bool Check) {
+  IsinCheck = Check;
+}
+
+void BrokenStarlightManager::ShowLaserButton(bool show) {
+  laserButtonObj->SetActive(show);
+}
+
+void BrokenStarlightManager::ActionButtonControl() {
+  if (IsinRange) {
+    if (!IsitemPicked)
+      ShowLaserButton(false);
+    else if (!HandButtonObj->activeSelf())
+      ShowLaserButton(true);
+  } else if (laserButtonObj->activeSelf()) {
+    ShowLaserButton(false);
+  }
+}
+
+void BrokenStarlightManager::HandButtonControl() {
+  if (IsinCheck) {
+    ShowLaserButton(false);
+    HandButtonObj->SetActive(true);
+    return;
+  }
+  HandButtonObj->SetActive(false);
+  if (IsitemPicked && IsinRange) ShowLaserButton(true);
+}
+
+void BrokenStarlightManager::TurnRiderToHorse() {
+  Game().ActivePlayer->gameObject().transform().LookAt(HorseTransform().position());
+}
+
+void BrokenStarlightManager::LaserButtonDown() {
+  TurnRiderToHorse();
+  if (LaserEmitter::instance) LaserEmitter::instance->LaserButtonDown();
+  if (!laserCoroutine) laserCoroutine = StartRoutine(IncreaseHealth());
+  SoundOn(LaserSound);
+}
+
+void BrokenStarlightManager::LaserButtonUp() {
+  if (LaserEmitter::instance) LaserEmitter::instance->LaserButtonUp();
+  StopMeter();
+  LevelSoundOff();
+}
+
+void BrokenStarlightManager::HandButtonDown() {
+  TurnRiderToHorse();
+  if (!laserCoroutine) laserCoroutine = StartRoutine(DecreaseHealth());
+  SoundOn(HandWorkSound);
+}
+
+void BrokenStarlightManager::HandButtonUp() {
+  StopMeter();
+  DangerImg->SetActive(false);
+  LevelSoundOff();
+}
+
+void BrokenStarlightManager::StopMeter() {
+  if (laserCoroutine) {
+    StopRoutine(laserCoroutine);
+    laserCoroutine = {};
+  }
+  Game().ActivePlayer->StopMode();
+}
+
+void BrokenStarlightManager::MoveMeter(float change) {
+  currentHealth = std::clamp(currentHealth + change, 0.0f, 100.0f);
+  healthBar->SetFillAmount(currentHealth / 100);
+}
+
+engine::Routine BrokenStarlightManager::IncreaseHealth() {
+  co_await engine::Wait::Seconds(0.3f);
+  engine::Log::Info("Laser started");
+  while (currentHealth < 100) {
+    MoveMeter(decreaseRate * engine::Time::deltaTime());
+    if (currentHealth == 100) {
+      engine::Log::Info("Complete");
+      ShowLaserButton(false);
+      ActionTriggers->SetActive(false);
+      Hud().PickButton->SetActive(false);
+      // Stops this routine once the current step is over, so the net still breaks.
+      LaserButtonUp();
+      healthBar->gameObject().transform().parent()->gameObject().SetActive(false);
+      NetObject->SetActive(true);
+      StartPrompt("Approach the Unicorn and begin your magical ride!");
+      RidingOption->SetActive(true);
+      break;
+    }
+    co_await engine::Wait::Frame();
+  }
+  laserCoroutine = {};
+}
+
+engine::Routine BrokenStarlightManager::DecreaseHealth() {
+  co_await engine::Wait::Seconds(0.3f);
+  engine::Log::Info("Laser started");
+  DangerImg->SetActive(false);
+  while (currentHealth >= 0 && currentHealth <= 100) {
+    const float frameTime = engine::Time::deltaTime();
+    MoveMeter(-decreaseRate * frameTime);
+    BlinkDanger(frameTime);
+    if (currentHealth == 0) {
+      engine::Log::Info("Complete");
+      HandButtonObj->SetActive(false);
+      ActionTriggers->SetActive(false);
+      Hud().PickButton->SetActive(false);
+      HandButtonUp();
+      Invoke("ShakeObject", 2);
+      StartRoutine(Game().ShowCutScene(2, 0));
+      if (Game().IsPathEnable) Game().IsPathEnable = false;
+      break;
+    }
+    co_await engine::Wait::Frame();
+  }
+  DangerImg->SetActive(false);
+  laserCoroutine = {};
+}
+
+// Below the danger level the panel flips each time 0.2 s have gathered.
+void BrokenStarlightManager::BlinkDanger(float frameTime) {
+  if (currentHealth >= kDangerLevel) {
+    DangerImg->SetActive(false);
+    blinkTimer = 0;
+    blinkState = false;
+    return;
+  }
+  blinkTimer += frameTime;
+  if (blinkTimer < kBlinkPeriod) return;
+  blinkState = !blinkState;
+  DangerImg->SetActive(blinkState);
+  blinkTimer = 0;
+}
+
+void BrokenStarlightManager::ShakeObject() {
+  ShakeObjectNet->SetActive(true);
+  engine::Ref<engine::SceneObject> net = ShakeObjectNet;
+  const engine::Vec3 tight = NetObject->transform().localScale() * 0.8f;
+  engine::Tweens::ShakePosition(net->transform(), 0.5f, engine::Vec3(0.3f, 0.3f, 0), 20, 10, false,
+                                true)
+      .OnComplete([net, tight] {
+        if (!net) return;
+        engine::Tweens::Scale(net->transform(), tight, 0.3f).OnComplete([] {
+          if (GameManager::Instance && Game().ActiveHorse)
+            Game().ActiveHorse->gameObject().SetActive(false);
+        });
+      });
+}
+
+void BrokenStarlightManager::LevelComplete() {
+  StartRoutine(Game().ShowCutScene(1, 2));
+  Invoke("AIOn", 3);
+  if (Game().IsPathEnable) Game().IsPathEnable = false;
+}
+
+void BrokenStarlightManager::AIOn() {
+  engine::SceneObject& ai = HorsePart(1);
+  ai.GetComponent<engine::AIControl>()->SetTarget(Waypoint);
+  ai.SetActive(true);
+}
+
+void BrokenStarlightManager::itemDropForce(engine::Ref<engine::SceneObject> item) {
+  if (auto* body = item ? item->GetComponent<engine::Rigidbody>() : nullptr) {
+    body->SetVelocity(engine::Vec3(0));
+    const engine::Vec3 away = -item->transform().right();
+    if (glm::length(away) > 0) body->AddImpulse(glm::normalize(away) * kDropImpulse);
+  }
+  SoundOn(StickDropSound);
+}
+
+void BrokenStarlightManager::LevelSoundOff() {
+  for (engine::AudioSource* source :
+       {HandWorkSound.get(), LaserSound.get(), NetExplosionSound.get(), StickDropSound.get(),
+        StickPickSound.get()})
+    source->gameObject().SetActive(false);
+}
+
+void BrokenStarlightManager::SoundOn(engine::Ref<engine::AudioSource> audioSource) {
+  LevelSoundOff();
+  audioSource->gameObject().SetActive(true);
+}
