@@ -1,48 +1,34 @@
 #include "levels/practice_level_manager.h"
 
-#include "engine/anim/animal_controller.h"
 #include "engine/scene/scene_object.h"
-#include "engine/ui/button.h"
 #include "gameplay/game_manager.h"
 #include "gameplay/ui_manager.h"
+#include "levels/level_steps.h"
 
 void PracticeLevelManager::Start() {
-  Invoke("SetPlayerSpawnPosition", 0.3f);
-  engine::Ref<PracticeLevelManager> self(this);
-  GameManager::Instance->uiManager->gamePlay.PlayButton->GetComponent<engine::Button>()
-      ->onClick.AddListener([self] {
-        if (self) self->PlayText();
-      });
+  level_steps::SchedulePlacement(*this);
+  level_steps::OnClick(*this, *level_steps::Hud().gamePlay.PlayButton, [this] { PlayText(); });
 }
 
 void PracticeLevelManager::SetPlayerSpawnPosition() {
-  GameManager& game = *GameManager::Instance;
-  if (!game.ActivePlayer) {
-    Invoke("SetPlayerSpawnPosition", 0.1f);
-    return;
-  }
-  game.ActivePlayer->SetPosition(PlayerPos->transform().position());
-  game.ActivePlayer->SetRotation(PlayerPos->transform().rotation());
-  game.ActiveHorse->SetPosition(HorsePos->transform().position());
-  game.ActiveHorse->SetRotation(HorsePos->transform().rotation());
-  game.RespawnPoint = PlayerPos->transform().position();
+  if (!level_steps::PlaceCharacters(*this, *PlayerPos, *HorsePos)) return;
+  GameManager::Instance->RespawnPoint = PlayerPos->transform().position();
 }
 
 void PracticeLevelManager::PlayText() {
-  StartRoutine(GameManager::Instance->ShowPrompt("Ride to the glowing meadow!", false, true, 2));
+  level_steps::Prompt(*this, "Ride to the glowing meadow!");
 }
 
 void PracticeLevelManager::LevelComplete() {
-  EndLevel(1);
+  EndLevel(level_steps::Outcome::Complete);
 }
 void PracticeLevelManager::LevelFail() {
-  EndLevel(2);
+  EndLevel(level_steps::Outcome::Failed);
 }
 
 // Both ends stop the player's controls and hide the path before the cut scene.
-void PracticeLevelManager::EndLevel(int cutScene) {
-  GameManager& game = *GameManager::Instance;
-  game.uiManager->gamePlay.Joystick->SetActive(false);
-  if (game.IsPathEnable) game.IsPathEnable = false;
-  StartRoutine(game.ShowCutScene(cutScene, 0));
+void PracticeLevelManager::EndLevel(level_steps::Outcome outcome) {
+  level_steps::Hud().gamePlay.Joystick->SetActive(false);
+  level_steps::HidePath();
+  level_steps::EndLevel(*this, outcome, 0);
 }

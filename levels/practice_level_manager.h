@@ -2,9 +2,9 @@
 // The practice level's script: places the rider and the horse on the start marks,
 // gives the opening prompt when play starts, and ends the level through the outcome
 // cut scenes when the rider reaches the meadow (a win) or strays into the hollow.
-#include "engine/routine/routine.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
+#include "levels/level_steps.h"
 
 class PracticeLevelManager : public engine::Component {
  public:
@@ -19,5 +19,5 @@ class PracticeLevelManager : public engine::Component {
   void LevelFail();
 
  private:
-  void EndLevel(int cutScene);
+  void EndLevel(level_steps::Outcome outcome);
 };

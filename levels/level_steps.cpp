@@ -1,0 +1,89 @@
+#include "levels/level_steps.h"
+
+#include "engine/anim/animal_controller.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/event_trigger.h"
+#include "gameplay/game_manager.h"
+#include "gameplay/ui_manager.h"
+
+namespace level_steps {
+namespace {
+template <class T>
+T& Carried(engine::SceneObject& object, const char* what) {
+  T* found = object.GetComponent<T>();
+  if (!found) throw engine::MissingReference(object.Path() + " " + what);
+  return *found;
+}
+
+// `handler`, silent once the script is destroyed.
+std::function<void()> WhileAlive(engine::Component& script, std::function<void()> handler) {
+  return [self = engine::Ref<engine::Component>(&script), handler = std::move(handler)] {
+    if (self) handler();
+  };
+}
+}  // namespace
+
+UiManager& Hud() {
+  return *GameManager::Instance->uiManager;
+}
+
+void SchedulePlacement(engine::Component& script) {
+  script.Invoke("SetPlayerSpawnPosition", 0.3f);
+}
+
+bool RiderSpawned(engine::Component& script) {
+  if (GameManager::Instance->ActivePlayer) return true;
+  script.Invoke("SetPlayerSpawnPosition", 0.1f);
+  return false;
+}
+
+bool PlaceCharacters(engine::Component& script, engine::SceneObject& playerPos,
+                     engine::SceneObject& horsePos) {
+  if (!RiderSpawned(script)) return false;
+  GameManager& game = *GameManager::Instance;
+  game.ActivePlayer->SetPosition(playerPos.transform().position());
+  game.ActivePlayer->SetRotation(playerPos.transform().rotation());
+  game.ActiveHorse->SetPosition(horsePos.transform().position());
+  game.ActiveHorse->SetRotation(horsePos.transform().rotation());
+  return true;
+}
+
+void OnClick(engine::Component& script, engine::SceneObject& button,
+             std::function<void()> handler) {
+  Carried<engine::Button>(button, "Button")
+      .onClick.AddListener(WhileAlive(script, std::move(handler)));
+}
+
+void OnHold(engine::Component& script, engine::SceneObject& button, std::function<void()> press,
+            std::function<void()> release) {
+  auto& trigger = Carried<engine::EventTrigger>(button, "EventTrigger");
+  trigger.AddListener(engine::EventTriggerType::PointerDown, WhileAlive(script, std::move(press)));
+  trigger.AddListener(engine::EventTriggerType::PointerUp, WhileAlive(script, std::move(release)));
+}
+
+void Prompt(engine::Component& script, const std::string& text, float delay) {
+  script.StartRoutine(GameManager::Instance->ShowPrompt(text, false, true, delay));
+}
+
+void PointPathAt(engine::SceneObject& destinationTarget, engine::Vec3 goal) {
+  destinationTarget.transform().SetPosition(goal);
+}
+
+void AttachPathTo(engine::SceneObject& destinationTarget, engine::Transform& goal) {
+  engine::Transform& end = destinationTarget.transform();
+  end.SetParent(&goal);
+  end.SetLocalPosition(engine::Vec3(0.0f));
+  end.SetLocalRotation(engine::Identity());
+}
+
+void HidePath() {
+  GameManager& game = *GameManager::Instance;
+  if (game.IsPathEnable) game.IsPathEnable = false;
+}
+
+void EndLevel(engine::Component& script, Outcome outcome, float delay) {
+  script.StartRoutine(GameManager::Instance->ShowCutScene(static_cast<int>(outcome), delay));
+}
+
+}  // namespace level_steps
