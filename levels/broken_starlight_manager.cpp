@@ -10,12 +10,12 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/scene_object.h"
 #include "engine/tween/tweens.h"
-#include "engine/ui/button.h"
 #include "engine/ui/event_trigger.h"
 #include "engine/ui/image.h"
 #include "gameplay/game_manager.h"
 #include "gameplay/ui_manager.h"
 #include "levels/laser_emitter.h"
+#include "levels/level_steps.h"
 
 namespace {
 constexpr float kBlinkPeriod = 0.2f;
@@ -26,7 +26,7 @@ GameManager& Game() {
   return *GameManager::Instance;
 }
 GamePlay& Hud() {
-  return Game().uiManager->gamePlay;
+  return level_steps::Hud().gamePlay;
 }
 engine::Transform& HorseTransform() {
   return Game().ActiveHorse->gameObject().transform();
@@ -36,16 +36,11 @@ engine::SceneObject& HorsePart(int index) {
   return HorseTransform().GetChild(0)->GetChild(index)->gameObject();
 }
 
-// Takes the target's event trigger, adding one if it has none, and adds a handler.
-void AddPointerEventListener(engine::SceneObject& target, engine::EventTriggerType eventType,
-                             std::function<void()> action) {
-  auto* trigger = target.GetComponent<engine::EventTrigger>();
-  if (!trigger) trigger = target.AddComponent<engine::EventTrigger>();
-  trigger->AddListener(eventType, std::move(action));
-}
-
-void AddClickListener(engine::SceneObject& button, std::function<void()> action) {
-  button.GetComponent<engine::Button>()->onClick.AddListener(std::move(action));
+// Hooks press and release onto a hold button, giving it an event trigger if it has none.
+void AddPointerEventListener(engine::Component& script, engine::SceneObject& target,
+                             std::function<void()> press, std::function<void()> release) {
+  if (!target.GetComponent<engine::EventTrigger>()) target.AddComponent<engine::EventTrigger>();
+  level_steps::OnHold(script, target, std::move(press), std::move(release));
 }
 }  // namespace
 
@@ -55,8 +50,8 @@ void BrokenStarlightManager::Awake() {
 
 void BrokenStarlightManager::Start() {
   IsitemPicked = false;
-  Invoke("SetPlayerSpawnPosition", 0.3f);
-  healthBar = Game().uiManager->healthBar;
+  level_steps::SchedulePlacement(*this);
+  healthBar = level_steps::Hud().healthBar;
   healthBar->gameObject().transform().parent()->gameObject().SetActive(true);
   currentHealth = 50;
   healthBar->SetFillAmount(0.5f);
@@ -70,38 +65,20 @@ void BrokenStarlightManager::Start() {
 }
 
 void BrokenStarlightManager::HookHud() {
-  engine::Ref<BrokenStarlightManager> self(this);
-  auto run = [self](void (BrokenStarlightManager::*step)()) {
-    return [self, step] {
-      if (self) (self.get()->*step)();
-    };
-  };
-  using engine::EventTriggerType;
-  AddPointerEventListener(*laserButtonObj, EventTriggerType::PointerDown,
-                          run(&BrokenStarlightManager::LaserButtonDown));
-  AddPointerEventListener(*laserButtonObj, EventTriggerType::PointerUp,
-                          run(&BrokenStarlightManager::LaserButtonUp));
-  AddPointerEventListener(*HandButtonObj, EventTriggerType::PointerDown,
-                          run(&BrokenStarlightManager::HandButtonDown));
-  AddPointerEventListener(*HandButtonObj, EventTriggerType::PointerUp,
-                          run(&BrokenStarlightManager::HandButtonUp));
-  AddClickListener(*Hud().RideButton, run(&BrokenStarlightManager::LevelComplete));
-  AddClickListener(*Hud().PathOnButton, run(&BrokenStarlightManager::SetPath));
-  AddClickListener(*Hud().PathOffButton, run(&BrokenStarlightManager::PathoffHand));
-  AddClickListener(*Hud().PlayButton, run(&BrokenStarlightManager::PlayText));
+  AddPointerEventListener(
+      *this, *laserButtonObj, [this] { LaserButtonDown(); }, [this] { LaserButtonUp(); });
+  AddPointerEventListener(
+      *this, *HandButtonObj, [this] { HandButtonDown(); }, [this] { HandButtonUp(); });
+  level_steps::OnClick(*this, *Hud().RideButton, [this] { LevelComplete(); });
+  level_steps::OnClick(*this, *Hud().PathOnButton, [this] { SetPath(); });
+  level_steps::OnClick(*this, *Hud().PathOffButton, [this] { PathoffHand(); });
+  level_steps::OnClick(*this, *Hud().PlayButton, [this] { PlayText(); });
 }
 
 void BrokenStarlightManager::SetPlayerSpawnPosition() {
-  GameManager& game = Game();
-  if (!game.ActivePlayer) {
-    Invoke("SetPlayerSpawnPosition", 0.1f);
-    return;
-  }
+  if (!level_steps::RiderSpawned(*this)) return;
   engine::Log::Info("Not Done");
-  game.ActivePlayer->SetPosition(PlayerPos->transform().position());
-  game.ActivePlayer->SetRotation(PlayerPos->transform().rotation());
-  game.ActiveHorse->SetPosition(HorsePos->transform().position());
-  game.ActiveHorse->SetRotation(HorsePos->transform().rotation());
+  level_steps::PlaceCharacters(*this, *PlayerPos, *HorsePos);
   engine::Log::Info("Done");
   RidingOption = &HorsePart(3);
 }
@@ -111,12 +88,8 @@ void BrokenStarlightManager::CloseMount() {
   if (RidingOption) RidingOption->SetActive(false);
 }
 
-void BrokenStarlightManager::StartPrompt(const char* text) {
-  StartRoutine(Game().ShowPrompt(text, false, true, 2));
-}
-
 void BrokenStarlightManager::PlayText() {
-  StartPrompt("Find the glowing Magic Stick in the grass!");
+  level_steps::Prompt(*this, "Find the glowing Magic Stick in the grass!");
   Invoke("PathonHand", 2);
 }
 
@@ -129,12 +102,11 @@ void BrokenStarlightManager::PathoffHand() {
 }
 
 void BrokenStarlightManager::SetPath() {
-  engine::Transform& target = DestinationTarget->transform();
   if (IsitemPicked) {
-    target.SetPosition(HorseTransform().position());
-    target.SetLocalRotation(engine::Quat(1, 0, 0, 0));
+    level_steps::PointPathAt(*DestinationTarget, HorseTransform().position());
+    DestinationTarget->transform().SetLocalRotation(engine::Identity());
   } else {
-    target.SetPosition(MagicStick->transform().position());
+    level_steps::PointPathAt(*DestinationTarget, MagicStick->transform().position());
   }
 }
 
@@ -146,7 +118,7 @@ void BrokenStarlightManager::itemPicked(bool Picked) {
   IsitemPicked = Picked;
   SetPath();
   if (!Picked) return;
-  StartPrompt("Find the Unicorn and break the magic trap!");
+  level_steps::Prompt(*this, "Find the Unicorn and break the magic trap!");
   Hud().PickButton->SetActive(false);
   SoundOn(StickDropSound);
 }
@@ -239,7 +211,7 @@ engine::Routine BrokenStarlightManager::IncreaseHealth() {
       LaserButtonUp();
       healthBar->gameObject().transform().parent()->gameObject().SetActive(false);
       NetObject->SetActive(true);
-      StartPrompt("Approach the Unicorn and begin your magical ride!");
+      level_steps::Prompt(*this, "Approach the Unicorn and begin your magical ride!");
       RidingOption->SetActive(true);
       break;
     }
@@ -263,8 +235,8 @@ engine::Routine BrokenStarlightManager::DecreaseHealth() {
       Hud().PickButton->SetActive(false);
       HandButtonUp();
       Invoke("ShakeObject", 2);
-      StartRoutine(Game().ShowCutScene(2, 0));
-      if (Game().IsPathEnable) Game().IsPathEnable = false;
+      level_steps::EndLevel(*this, level_steps::Outcome::Failed, 0);
+      level_steps::HidePath();
       break;
     }
     co_await engine::Wait::Frame();
@@ -304,9 +276,9 @@ void BrokenStarlightManager::ShakeObject() {
 }
 
 void BrokenStarlightManager::LevelComplete() {
-  StartRoutine(Game().ShowCutScene(1, 2));
+  level_steps::EndLevel(*this, level_steps::Outcome::Complete, 2);
   Invoke("AIOn", 3);
-  if (Game().IsPathEnable) Game().IsPathEnable = false;
+  level_steps::HidePath();
 }
 
 void BrokenStarlightManager::AIOn() {

@@ -85,5 +85,4 @@ class BrokenStarlightManager : public engine::Component {
   // and the level falls quiet.
   void StopMeter();
   void ShowLaserButton(bool show);
-  void StartPrompt(const char* text);
 };
