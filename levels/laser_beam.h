@@ -20,8 +20,8 @@ class LaserBeam : public engine::Component {
   float startWidth_ = 0, endWidth_ = 0;  // the widths when the fade began
 };
 
-// Sparks along the beam: the particle bursts under its object, which stop emitting
-// once it is ready to go (those in the air play out).
+// Sparks along the beam: the particle bursts under its object, which stop (and clear)
+// once it is ready to go.
 class LaserSparks : public engine::Component {
  public:
   void DisablePrepare();
