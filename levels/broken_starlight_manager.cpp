@@ -1,6 +1,7 @@
 #include "levels/broken_starlight_manager.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/anim/ai_control.h"
 #include "engine/anim/animal_controller.h"
@@ -31,9 +32,23 @@ GamePlay& Hud() {
 engine::Transform& HorseTransform() {
   return Game().ActiveHorse->gameObject().transform();
 }
+// A part of the HUD or the character the level needs; a missing one is reported as
+// an authoring fault naming it.
+engine::Transform& Part(engine::Transform* part, const std::string& what) {
+  if (!part) throw engine::MissingReference(what);
+  return *part;
+}
 // The horse's body (child 0) holds its AI control (child 1) and riding option (3).
-engine::SceneObject& HorsePart(int index) {
-  return HorseTransform().GetChild(0)->GetChild(index)->gameObject();
+engine::SceneObject& HorsePart(int index, const char* what) {
+  engine::Transform& body = Part(HorseTransform().GetChild(0), "the horse's body");
+  return Part(body.GetChild(index), what).gameObject();
+}
+engine::SceneObject& MeterPanel(engine::Image& bar) {
+  return Part(bar.gameObject().transform().parent(), "the panel holding healthBar").gameObject();
+}
+engine::SceneObject& PathHint() {
+  return Part(Hud().PathOnButton->transform().GetChild(0), "PathOnButton's hint (its first child)")
+      .gameObject();
 }
 
 // Hooks press and release onto a hold button, giving it an event trigger if it has none.
@@ -52,13 +67,14 @@ void BrokenStarlightManager::Start() {
   IsitemPicked = false;
   level_steps::SchedulePlacement(*this);
   healthBar = level_steps::Hud().healthBar;
-  healthBar->gameObject().transform().parent()->gameObject().SetActive(true);
+  MeterPanel(*healthBar).SetActive(true);
   currentHealth = 50;
   healthBar->SetFillAmount(0.5f);
   laserButtonObj = Hud().LaserButton;
   HandButtonObj = Hud().HandButton;
   HookHud();
-  Hud().FlyButton->GetComponent<engine::EventTrigger>()->SetEnabled(false);
+  // Without an event trigger the fly button has no presses to stop.
+  if (auto* fly = Hud().FlyButton->GetComponent<engine::EventTrigger>()) fly->SetEnabled(false);
   DangerImg = Hud().DangerPanel;
   SetPath();
   Invoke("CloseMount", 10);
@@ -80,7 +96,7 @@ void BrokenStarlightManager::SetPlayerSpawnPosition() {
   engine::Log::Info("Not Done");
   level_steps::PlaceCharacters(*this, *PlayerPos, *HorsePos);
   engine::Log::Info("Done");
-  RidingOption = &HorsePart(3);
+  RidingOption = &HorsePart(3, "the horse's riding option");
 }
 
 void BrokenStarlightManager::CloseMount() {
@@ -95,10 +111,10 @@ void BrokenStarlightManager::PlayText() {
 
 // The hint on the path-on button is its first child.
 void BrokenStarlightManager::PathonHand() {
-  Hud().PathOnButton->transform().GetChild(0)->gameObject().SetActive(true);
+  PathHint().SetActive(true);
 }
 void BrokenStarlightManager::PathoffHand() {
-  Hud().PathOnButton->transform().GetChild(0)->gameObject().SetActive(false);
+  PathHint().SetActive(false);
 }
 
 void BrokenStarlightManager::SetPath() {
@@ -209,7 +225,7 @@ engine::Routine BrokenStarlightManager::IncreaseHealth() {
       Hud().PickButton->SetActive(false);
       // Stops this routine once the current step is over, so the net still breaks.
       LaserButtonUp();
-      healthBar->gameObject().transform().parent()->gameObject().SetActive(false);
+      MeterPanel(*healthBar).SetActive(false);
       NetObject->SetActive(true);
       level_steps::Prompt(*this, "Approach the Unicorn and begin your magical ride!");
       RidingOption->SetActive(true);
@@ -282,8 +298,10 @@ void BrokenStarlightManager::LevelComplete() {
 }
 
 void BrokenStarlightManager::AIOn() {
-  engine::SceneObject& ai = HorsePart(1);
-  ai.GetComponent<engine::AIControl>()->SetTarget(Waypoint);
+  engine::SceneObject& ai = HorsePart(1, "the horse's AI control object");
+  auto* control = ai.GetComponent<engine::AIControl>();
+  if (!control) throw engine::MissingReference(ai.Path() + " AIControl");
+  control->SetTarget(Waypoint);
   ai.SetActive(true);
 }
 

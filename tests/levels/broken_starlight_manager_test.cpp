@@ -163,6 +163,14 @@ TEST_F(BrokenStarlightTest, PlayPromptsAndHintsThePathAfterTwoSecondsAndPathOffH
   EXPECT_FALSE(hint->activeSelf());
 }
 
+TEST_F(BrokenStarlightTest, APathOnButtonWithoutItsHintIsReportedAndThePromptStillShows) {
+  world.DestroyNow(hint);
+  Click(hud->gamePlay.PlayButton);
+  Seconds(2.1f);
+  EXPECT_EQ(PromptText(), "Find the glowing Magic Stick in the grass!");
+  EXPECT_THROW(Click(hud->gamePlay.PathOffButton), engine::MissingReference);
+}
+
 TEST_F(BrokenStarlightTest, PickingTheStickPointsThePathAtTheHorseUntilTheNextPathOnClick) {
   Seconds(0.4f);  // placed
   level->Picking(true);
