@@ -9,7 +9,8 @@
 // "SetPlayerSpawnPosition" (the retry calls it by name) and starts with:
 //   void MyLevel::Start() {
 //     level_steps::SchedulePlacement(*this);
-//     level_steps::OnClick(*this, Hud().gamePlay.PlayButton, [this] { PlayText(); });
+//     level_steps::OnClick(*this, *level_steps::Hud().gamePlay.PlayButton,
+//                         [this] { PlayText(); });
 //   }
 //   void MyLevel::SetPlayerSpawnPosition() {
 //     if (!level_steps::PlaceCharacters(*this, *PlayerPos, *HorsePos)) return;

@@ -8,13 +8,16 @@
 #include "engine/anim/fall_guard.h"
 #include "engine/content/content_library.h"
 #include "engine/content/object_data.h"
+#include "engine/nav/nav_agent.h"
 #include "engine/reflect/type_info.h"
 #include "gameplay/cut_scene_controller.h"
 #include "gameplay/cut_scene_manager.h"
 #include "gameplay/level_manager.h"
 #include "gameplay/path_draw_script.h"
+#include "levels/blast_and_destroy.h"
 #include "levels/broken_starlight_manager.h"
 #include "levels/practice_level_manager.h"
+#include "levels/test_script.h"
 
 namespace {
 using engine::CheckContext;
@@ -132,6 +135,34 @@ void CheckFallGuard(const TemplateData& level, CheckContext& context) {
                           ": the point must be an object inside the level template");
   }
 }
+// The net blast plays its sound through the Broken Starlight level's script and hides
+// the whole net beside it (child 2 of the object it hangs under).
+void CheckNetBlasts(const TemplateData& level, CheckContext& context) {
+  const auto blasts = Find(level.root, typeid(BlastAndDestroy));
+  if (blasts.empty()) return;
+  const engine::TypeInfo* starlight = engine::Registry::Get().Find("BrokenStarlightManager");
+  std::vector<Found> scripts;
+  if (starlight) Collect(level.root, *starlight, scripts);
+  for (const Found& blast : blasts) {
+    if (scripts.empty())
+      context.Fault(level.file, blast.object->path, "components",
+                    "BlastAndDestroy belongs to the Broken Starlight level: its template needs "
+                    "a BrokenStarlightManager");
+    const std::string& path = blast.object->path;
+    const ObjectData* parent = engine::FindByPath(level.root, path.substr(0, path.rfind('/')));
+    if (!parent || !engine::ChildAt(*parent, 2))
+      context.Fault(level.file, path, "components",
+                    "BlastAndDestroy hides child 2 of the object it hangs under, which has none");
+  }
+}
+
+// A walker steers the navigation agent on its own object.
+void CheckWalkers(const TemplateData& level, CheckContext& context) {
+  for (const Found& walker : Find(level.root, typeid(TestScript)))
+    if (!engine::Carries(*walker.object, typeid(engine::NavAgent)))
+      context.Fault(level.file, walker.object->path, "components",
+                    "TestScript steers a NavAgent on its own object, which has none");
+}
 }  // namespace
 
 void CheckLevelTemplates(const engine::CheckedFields& gameManager, CheckContext& context) {
@@ -145,5 +176,7 @@ void CheckLevelTemplates(const engine::CheckedFields& gameManager, CheckContext&
     CheckLevelScripts(*row->levelPreb.data(), context);
     CheckCutScenes(*row->levelPreb.data(), *row, context);
     CheckFallGuard(*row->levelPreb.data(), context);
+    CheckNetBlasts(*row->levelPreb.data(), context);
+    CheckWalkers(*row->levelPreb.data(), context);
   }
 }

@@ -10,6 +10,7 @@
 #include "levels/laser_beam.h"
 #include "levels/laser_emitter.h"
 #include "levels/practice_level_manager.h"
+#include "levels/register_scene_props.h"
 
 namespace {
 // The trap meter moves 0..100; a rate of nothing would never decide the net.
@@ -105,4 +106,5 @@ void RegisterLevelsTypes() {
       .Op("LevelComplete", &PracticeLevelManager::LevelComplete)
       .Op("LevelFail", &PracticeLevelManager::LevelFail);
   RegisterBrokenStarlightTypes();
+  RegisterScenePropTypes();
 }

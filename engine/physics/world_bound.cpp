@@ -10,15 +10,15 @@ std::string Number(double value) {
   std::snprintf(text, sizeof text, "%g", value);
   return text;
 }
+}  // namespace
 
-std::string AxesFault(const Vec3& v, float lo, float hi) {
+std::string AxesFault(const Vec3& v, double lo, double hi, std::string_view unit) {
   static const char* kAxes[] = {"x", "y", "z"};
   for (int axis = 0; axis < 3; ++axis)
-    if (std::string fault = RangeFault(v[axis], lo, hi, "m"); !fault.empty())
+    if (std::string fault = RangeFault(v[axis], lo, hi, unit); !fault.empty())
       return kAxes[axis] + std::string(" = ") + fault;
   return {};
 }
-}  // namespace
 
 std::string RangeFault(double value, double lo, double hi, std::string_view unit) {
   if (std::isnan(value)) return "nan is not a number";
@@ -29,11 +29,11 @@ std::string RangeFault(double value, double lo, double hi, std::string_view unit
 }
 
 std::string CoordinateFault(const Vec3& point) {
-  return AxesFault(point, -kWorldBound, kWorldBound);
+  return AxesFault(point, -kWorldBound, kWorldBound, "m");
 }
 
 std::string SizeFault(const Vec3& size) {
-  return AxesFault(size, 0.0f, kWorldWidth);
+  return AxesFault(size, 0.0f, kWorldWidth, "m");
 }
 
 std::string LengthFault(float length) {

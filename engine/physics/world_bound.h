@@ -19,6 +19,8 @@ constexpr float kWorldWidth = 2.0f * kWorldBound;
 // returns an empty string.
 // `value` within lo .. hi; a NaN lies in no range.
 std::string RangeFault(double value, double lo, double hi, std::string_view unit);
+// Each axis of `v` within lo .. hi.
+std::string AxesFault(const Vec3& v, double lo, double hi, std::string_view unit);
 // Each axis of a position within the world bound.
 std::string CoordinateFault(const Vec3& point);
 // Each axis of a size from 0 to the world's width.

@@ -97,7 +97,29 @@ INSTANTIATE_TEST_SUITE_P(
                       {{kLevel, "/children/2/components", "[]"}},
                       kLevel,
                       "/Level",
-                      "DestinationTarget"}),
+                      "DestinationTarget"},
+        // A net blast hanging beside the whole net, in a level that is not its own.
+        AuthoringCase{"NetBlastOutsideItsLevel",
+                      {{kLevel, "/children/2/children",
+                        R"([{"name": "Knot"}, {"name": "Pieces", "components": [{"type": )"
+                        R"("BlastAndDestroy"}]}, {"name": "WholeNet"}])"}},
+                      kLevel,
+                      "/Level/Destination/Pieces",
+                      "components"},
+        AuthoringCase{"WalkerWithItsAgent",
+                      {{kLevel, "/children/1/components",
+                        R"([{"type": "NavAgent"}, {"type": "TestScript", "fields": )"
+                        R"({"transforms": "/Level/PlayerPos"}}])"}},
+                      "",
+                      "",
+                      ""},
+        AuthoringCase{
+            "WalkerWithoutAnAgent",
+            {{kLevel, "/children/1/components",
+              R"([{"type": "TestScript", "fields": {"transforms": "/Level/PlayerPos"}}])"}},
+            kLevel,
+            "/Level/HorsePos",
+            "components"}),
     test::CaseName);
 
 }  // namespace
