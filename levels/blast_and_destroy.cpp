@@ -3,6 +3,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
+#include "levels/broken_starlight_manager.h"
 
 namespace {
 engine::SceneObject& WholeNet(engine::Transform& blast) {
@@ -25,4 +26,6 @@ void BlastAndDestroy::Start() {
                             engine::ForceMode::Impulse);
     world.Destroy(&piece, destroyDelay);
   }
+  if (BrokenStarlightManager* level = BrokenStarlightManager::Instance.get())
+    level->SoundOn(level->NetExplosionSound);
 }

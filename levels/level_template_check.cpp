@@ -15,9 +15,10 @@
 #include "gameplay/level_manager.h"
 #include "gameplay/path_draw_script.h"
 #include "levels/blast_and_destroy.h"
+#include "levels/broken_starlight_manager.h"
 #include "levels/practice_level_manager.h"
-#include "levels/test_script.h"
 #include "levels/shimmering_stream.h"
+#include "levels/test_script.h"
 
 namespace {
 using engine::CheckContext;
@@ -38,6 +39,7 @@ const std::vector<LevelScript>& LevelScripts() {
       {typeid(PracticeLevelManager), {"PlayerPos", "HorsePos"}, "DestinationTarget"},
       // The stream level: the rider crosses alone, without the guidance path.
       {typeid(ShimmeringStream), {"PlayerPos", "HorsePos"}, nullptr},
+      {typeid(BrokenStarlightManager), {"PlayerPos", "HorsePos"}, "DestinationTarget"},
   };
   return scripts;
 }

@@ -22,6 +22,24 @@ std::string StreamScript(const char* horsePos) {
 
 class LevelTemplate : public ::testing::TestWithParam<AuthoringCase> {};
 
+// The net level's script in place of the practice one, every reference it needs set,
+// with its path end at `pathEnd`; its sounds sit on a sixth child of the level.
+std::vector<test::ContentEdit> BrokenStarlight(const std::string& pathEnd) {
+  std::string fields = R"("PlayerPos": "/Level/PlayerPos", "HorsePos": "/Level/HorsePos",
+      "DestinationTarget": ")" +
+                       pathEnd + R"(", "decreaseRate": 8)";
+  for (const char* object :
+       {"NetObject", "ShakeObjectNet", "ActionTriggers", "Waypoint", "MagicStick"})
+    fields += std::string(R"(, ")") + object + R"(": "/Level/HorsePos")";
+  for (const char* sound :
+       {"HandWorkSound", "LaserSound", "NetExplosionSound", "StickPickSound", "StickDropSound"})
+    fields += std::string(R"(, ")") + sound + R"(": "/Level/Sounds")";
+  return {
+      {kLevel, "/components/0",
+       R"({"type": "BrokenStarlightManager", "fields": {)" + fields + "}}"},
+      {kLevel, "/children/5", R"({"name": "Sounds", "components": [{"type": "AudioSource"}]})"}};
+}
+
 TEST_P(LevelTemplate, IsCheckedForEveryRowOfTheLevelTable) {
   engine::ContentChecks checks;
   checks.AddFor<GameManager>(CheckLevelTemplates);
@@ -94,6 +112,9 @@ INSTANTIATE_TEST_SUITE_P(
                       kLevel,
                       "/Level",
                       "HorsePos"},
+        AuthoringCase{"BrokenStarlightSound", BrokenStarlight("/Level/Destination"), "", "", ""},
+        AuthoringCase{"BrokenStarlightPathEndWithoutPathDrawScript",
+                      BrokenStarlight("/Level/PlayerPos"), kLevel, "/Level", "DestinationTarget"},
         AuthoringCase{"PathEndWithoutPathDrawScript",
                       {{kLevel, "/children/2/components", "[]"}},
                       kLevel,

@@ -1,0 +1,5 @@
+#pragma once
+
+// The Broken Starlight level's script, its laser emitter and beam effects, for
+// content to author.
+void RegisterBrokenStarlightTypes();
