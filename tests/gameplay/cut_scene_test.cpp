@@ -17,14 +17,8 @@ class CutSceneTest : public test::GameplayScene {
   std::vector<CutSceneController*> cutScenes;
 
   CutSceneTest() {
-    engine::SceneObject* root = Object("CutScenes");
-    manager = root->AddComponent<CutSceneManager>();
-    for (const char* name : {"StartUp", "Complete", "Failed"}) {
-      engine::SceneObject* scene = Object(name, root, false);
-      cutScenes.push_back(scene->AddComponent<CutSceneController>());
-      manager->AllCutScenes.emplace_back(scene);
-    }
-    game->cutSceneManager = manager;
+    cutScenes = AddCutScenes();
+    manager = game->cutSceneManager.get();
     hud->LevelDescriptionPanel->SetActive(false);
   }
 

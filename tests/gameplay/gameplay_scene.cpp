@@ -6,6 +6,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/event_trigger.h"
 #include "engine/ui/joystick.h"
+#include "gameplay/cut_scene_manager.h"
 #include "gameplay/type_text.h"
 
 namespace test {
@@ -40,6 +41,19 @@ GameplayScene::GameplayScene() {
   BuildHud();
   BuildTutorial();
   StartGameManager();
+}
+
+std::vector<CutSceneController*> GameplayScene::AddCutScenes() {
+  engine::SceneObject* root = Object("CutScenes");
+  auto* manager = root->AddComponent<CutSceneManager>();
+  std::vector<CutSceneController*> scenes;
+  for (const char* name : {"StartUp", "Complete", "Failed"}) {
+    engine::SceneObject* scene = Object(name, root, false);
+    scenes.push_back(scene->AddComponent<CutSceneController>());
+    manager->AllCutScenes.emplace_back(scene);
+  }
+  game->cutSceneManager = manager;
+  return scenes;
 }
 
 engine::SceneObject* GameplayScene::Object(const std::string& name, engine::SceneObject* parent,

@@ -12,6 +12,7 @@
 #include "engine/reflect/template.h"
 #include "engine/scene/world.h"
 #include "engine/ui/text.h"
+#include "gameplay/cut_scene_controller.h"
 #include "gameplay/game_manager.h"
 #include "gameplay/game_settings.h"
 #include "gameplay/level_manager.h"
@@ -38,6 +39,10 @@ class GameplayScene : public FreshStore {
   engine::SceneObject* Control(const std::string& name, bool hold = false);
   engine::Text* Label(const std::string& name, engine::SceneObject* parent = nullptr);
   void Frames(int n, float frameSeconds = kFrame);
+  // A level's three cut scenes (start-up, complete, failed), inactive, each with its
+  // controller, under a cut-scene manager the game manager knows; returns the
+  // controllers in that order.
+  std::vector<CutSceneController*> AddCutScenes();
 
   // The assets outlive the world, as content assets outlive a scene.
   GameSettings settings;

@@ -91,14 +91,7 @@ class BrokenStarlightTest : public test::GameplayScene {
     ridingOption = Object("RidingOption", body);
   }
   void BuildCutScenes() {
-    SceneObject* root = Object("CutScenes");
-    auto* manager = root->AddComponent<CutSceneManager>();
-    for (const char* name : {"StartUp", "Complete", "Failed"}) {
-      cutScenes.push_back(Object(name, root, false));
-      cutScenes.back()->AddComponent<CutSceneController>();
-      manager->AllCutScenes.emplace_back(cutScenes.back());
-    }
-    game->cutSceneManager = manager;
+    for (CutSceneController* scene : AddCutScenes()) cutScenes.push_back(&scene->gameObject());
   }
 
   void Seconds(float s, float frame = test::kFrame) {

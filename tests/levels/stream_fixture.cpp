@@ -48,14 +48,7 @@ void StreamScene::BuildStreamHud() {
 }
 
 void StreamScene::BuildCutScenes() {
-  engine::SceneObject* root = Object("CutScenes");
-  auto* manager = root->AddComponent<CutSceneManager>();
-  for (const char* name : {"StartUp", "Complete", "Failed"}) {
-    engine::SceneObject* scene = Object(name, root, false);
-    cutScenes.push_back(scene->AddComponent<CutSceneController>());
-    manager->AllCutScenes.emplace_back(scene);
-  }
-  game->cutSceneManager = manager;
+  cutScenes = AddCutScenes();
   hud->LevelDescriptionPanel->SetActive(false);
 }
 
