@@ -5,17 +5,9 @@
 #include "gameplay/cut_scene_controller.h"
 #include "gameplay/game_manager.h"
 
-namespace {
-template <class T>
-T& Carried(engine::SceneObject& object, const char* what) {
-  T* found = object.GetComponent<T>();
-  if (!found) throw engine::MissingReference(object.Path() + " " + what);
-  return *found;
-}
-}  // namespace
-
 void SetGameplayCameraEnabled(bool enabled) {
-  Carried<engine::Camera>(*GameManager::Instance->MainPlayerCamera, "Camera").SetEnabled(enabled);
+  GameManager::Instance->MainPlayerCamera->RequiredComponent<engine::Camera>("Camera").SetEnabled(
+      enabled);
 }
 
 engine::Routine CutSceneManager::EnableCutScene(int index) {
@@ -29,5 +21,7 @@ engine::Routine CutSceneManager::EnableCutScene(int index) {
 engine::Routine CutSceneManager::DisableCutScene(int index) {
   engine::Log::Info("Disable CutScene");
   co_await engine::Wait::Seconds(0);
-  Carried<CutSceneController>(*AllCutScenes.at(index), "CutSceneController").DestroyCutScene();
+  AllCutScenes.at(index)
+      ->RequiredComponent<CutSceneController>("CutSceneController")
+      .DestroyCutScene();
 }

@@ -9,12 +9,6 @@
 
 namespace level_steps {
 namespace {
-template <class T>
-T& Carried(engine::SceneObject& object, const char* what) {
-  T* found = object.GetComponent<T>();
-  if (!found) throw engine::MissingReference(object.Path() + " " + what);
-  return *found;
-}
 
 // `handler`, silent once the script is destroyed.
 std::function<void()> WhileAlive(engine::Component& script, std::function<void()> handler) {
@@ -51,13 +45,13 @@ bool PlaceCharacters(engine::Component& script, engine::SceneObject& playerPos,
 
 void OnClick(engine::Component& script, engine::SceneObject& button,
              std::function<void()> handler) {
-  Carried<engine::Button>(button, "Button")
-      .onClick.AddListener(WhileAlive(script, std::move(handler)));
+  button.RequiredComponent<engine::Button>("Button").onClick.AddListener(
+      WhileAlive(script, std::move(handler)));
 }
 
 void OnHold(engine::Component& script, engine::SceneObject& button, std::function<void()> press,
             std::function<void()> release) {
-  auto& trigger = Carried<engine::EventTrigger>(button, "EventTrigger");
+  auto& trigger = button.RequiredComponent<engine::EventTrigger>("EventTrigger");
   trigger.AddListener(engine::EventTriggerType::PointerDown, WhileAlive(script, std::move(press)));
   trigger.AddListener(engine::EventTriggerType::PointerUp, WhileAlive(script, std::move(release)));
 }

@@ -5,6 +5,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
+#include "engine/scene/ref.h"
 #include "engine/scene/transform.h"
 
 namespace engine {
@@ -49,6 +50,13 @@ class SceneObject : public Object {
     for (auto& c : components_)
       if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying_) return t;
     return nullptr;
+  }
+  // The component of type T; a MissingReference naming this object and `what` when it
+  // has none (an authoring fault, reported by the frame loop).
+  template <class T>
+  T& RequiredComponent(const std::string& what) const {
+    if (T* t = GetComponent<T>()) return *t;
+    throw MissingReference(Path() + " " + what);
   }
   template <class T>
   T* GetComponentInChildren(bool includeInactive = false) const;
