@@ -4,7 +4,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # Paths relative to the checkout, so a fresh clone elsewhere reuses the compiler cache.
+# Debug information would otherwise tie each cached object to the folder it was built
+# in, and two builds (normal and sanitizer) need room for both sets of objects.
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}"
+export CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-1}"
+export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-12G}"
 
 PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config clang-format
