@@ -7,8 +7,7 @@
 namespace engine {
 
 void PopIn::OnEnable() {
-  elapsed_ = 0;
-  pose_.Begin(transform());
+  ScaleAnimation::OnEnable();
   pose_.Apply(transform(), fromScale);
 }
 
@@ -21,10 +20,6 @@ void PopIn::Update() {
   }
   const float t = EaseValue(Ease::OutBack, elapsed_ / duration);
   pose_.Apply(transform(), fromScale + (1 - fromScale) * t);
-}
-
-void PopIn::OnDisable() {
-  pose_.End(transform());
 }
 
 }  // namespace engine

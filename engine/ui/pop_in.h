@@ -1,24 +1,18 @@
 #pragma once
-#include "engine/scene/component.h"
-#include "engine/ui/scale_pose.h"
+#include "engine/ui/scale_animation.h"
 
 namespace engine {
 
 // A panel that pops in when shown: from `fromScale` of its size up to full size over
 // `duration` seconds with a small overshoot (ease out-back). Real time, so a pause
 // panel pops in while the game stands still.
-class PopIn : public Component {
+class PopIn : public ScaleAnimation {
  public:
   float fromScale = 0.6f;
   float duration = 0.3f;
 
   void OnEnable() override;
   void Update() override;
-  void OnDisable() override;
-
- private:
-  ScalePose pose_;
-  float elapsed_ = 0;
 };
 
 }  // namespace engine
