@@ -91,7 +91,8 @@ void GameManager::Initilize() {
   uiManager->gamePlay.textCurrentLevel->SetText("Level : " + std::to_string(level + 1));
 }
 
-// The character template puts the rider at child 0 and the horse at child 1. A second
+// The character template puts the rider at child 0, the horse at child 1 and the
+// camera rig at child 2. A second
 // spawn replaces the whole character at the current rider's pose, so neither a stray
 // horse nor an empty rider is left behind.
 void GameManager::SpawnPlayer(int index) {
@@ -107,6 +108,10 @@ void GameManager::SpawnPlayer(int index) {
   spawnedCharacter_ = character;
   ActivePlayer = ControllerOfChild(*character, 0);
   ActiveHorse = ControllerOfChild(*character, 1);
+  // The character brings its own third-person rig (child 2), which the HUD's levels
+  // adjust; the HUD is part of the scene and cannot name it beforehand.
+  if (engine::Transform* rig = character->transform().GetChild(2); rig && uiManager)
+    uiManager->ThirdPersonMain = &rig->gameObject();
   IsPlayerDead = false;
   ActivePlayer->overrideStartState = RespawnState;
 }

@@ -4,7 +4,7 @@
     python3 tools/check_generated.py [REPO_ROOT]
 
 Runs every generator into a fresh folder and compares each file it writes with the
-one under content/. PNG files are compared by their header and decompressed image
+one it replaces (under content/, or the test fixture it writes). PNG files are compared by their header and decompressed image
 data, so a different zlib on another machine does not count as a change. Exit 1
 with the stale files named, and the command that brings them up to date.
 """
@@ -15,14 +15,16 @@ import sys
 import tempfile
 import zlib
 
-# Each generator takes the content folder to write into as its one argument.
+# Each generator takes the folder to write into as its one argument: the content
+# folder, or the test fixture it writes.
 GENERATORS = [
-    "tools/make_gameplay_scene.py",
-    "tools/make_ui_sprites.py",
-    "tools/make_boot_scene.py",
-    "tools/make_models.py",
-    "tools/make_textures.py",
-    "tools/make_animators.py",
+    ("tools/make_gameplay_scene.py", "content"),
+    ("tools/make_ui_sprites.py", "content"),
+    ("tools/make_boot_scene.py", "content"),
+    ("tools/make_models.py", "content"),
+    ("tools/make_textures.py", "content"),
+    ("tools/make_animators.py", "content"),
+    ("tools/make_practice_fixture.py", "tests/data/practice_level"),
 ]
 
 
@@ -52,23 +54,23 @@ def same(written, committed):
     return new == old
 
 
-def stale_files(repo, generator, out):
+def stale_files(repo, generator, target, out):
     subprocess.run([sys.executable, os.path.join(repo, generator), out], check=True)
     for folder, _, files in os.walk(out):
         for name in files:
             written = os.path.join(folder, name)
             relative = os.path.relpath(written, out)
-            if not same(written, os.path.join(repo, "content", relative)):
+            if not same(written, os.path.join(repo, target, relative)):
                 yield relative
 
 
 def main():
     repo = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..")
     failed = False
-    for generator in GENERATORS:
+    for generator, folder in GENERATORS:
         with tempfile.TemporaryDirectory() as out:
-            for relative in sorted(stale_files(repo, generator, out)):
-                print("content/%s differs from what %s writes; run python3 %s" % (relative, generator, generator))
+            for relative in sorted(stale_files(repo, generator, folder, out)):
+                print("%s/%s differs from what %s writes; run python3 %s" % (folder, relative, generator, generator))
                 failed = True
     sys.exit(1 if failed else 0)
 

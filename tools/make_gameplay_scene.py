@@ -7,8 +7,7 @@ Writes, under CONTENT_DIR (default: the repository's content/):
   scenes/gameplay.json                   the gameplay scene: game manager, sounds,
                                          camera, light, the HUD on a 1920x1080 canvas
   templates/character_rider_horse.json   the rider-and-horse character
-  templates/levels/practice_level.json   the practice level
-  assets/levels/practice.json            its row of the level table
+  assets/levels/*.json                   the rows of the level table
   assets/game_settings.json              the feature switches
   assets/gameplay/*.json                 the materials of the parts
   models/practice_*.obj                  the practice level's ground, path, pond and
@@ -21,7 +20,7 @@ import sys
 
 from meshgen.objfile import write_obj
 from scenegen import character, gameplay_scene, practice_level
-from scenegen.content import CHARACTER, LEVEL, LEVEL_ROW, ROOT, SETTINGS, material, write
+from scenegen.content import CHARACTER, LEVEL_TABLE, ROOT, SETTINGS, material, write
 from scenegen.materials import MATERIALS
 
 
@@ -29,11 +28,8 @@ def main():
     root = sys.argv[1] if len(sys.argv) > 1 else ROOT
     write(root, "scenes/gameplay.json", gameplay_scene.scene())
     write(root, CHARACTER, character.character())
-    write(root, LEVEL, practice_level.level())
-    write(root, LEVEL_ROW, practice_level.level_row())
+    practice_level.write_level(root, LEVEL_TABLE)
     write(root, SETTINGS, gameplay_scene.game_settings())
-    for name, build in practice_level.MESHES.items():
-        write_obj(root, "models/%s.obj" % name, build(), "%s, written by tools/make_gameplay_scene.py" % name)
     for name, fields in MATERIALS.items():
         write(root, material(name), {"type": "Material", "fields": fields})
 

@@ -16,6 +16,18 @@ sox -n "${rate[@]}" LevelFailed.wav synth 0.3 triangle G4 : synth 0.6 triangle D
 sox -n "${rate[@]}" GameOver.wav synth 0.9 sawtooth A2 lowpass 900 fade 0.01 0.9 0.5 vol 0.6
 # Noise burst with a fast decay for a breaking rock.
 sox -n "${rate[@]}" RockBreak.wav synth 0.35 brownnoise lowpass 1500 fade 0 0.35 0.3 vol 0.9
+# The net level's five sounds. Working the net by hand: soft rustling tugs.
+sox -n "${rate[@]}" HandWork.wav synth 0.25 pinknoise band 900 400 fade q 0.02 0.25 0.15 : \
+  synth 0.2 pinknoise band 700 300 fade q 0.02 0.2 0.12 vol 0.7 repeat 2
+# The laser: a bright hum with a slow shimmer, long enough to hold the button through.
+sox -n "${rate[@]}" Laser.wav synth 3 sine 660 sine 990 tremolo 7 40 fade 0.05 3 0.2 vol 0.35
+# The net bursting: a deep thump under a sparkling rising chime.
+sox -n "${rate[@]}" NetExplosion.wav synth 0.6 brownnoise lowpass 600 fade 0 0.6 0.5 : \
+  synth 0.5 pluck C6 fade 0 0.5 0.3 vol 0.9
+# Picking the magic stick up: a rising two-note twinkle.
+sox -n "${rate[@]}" StickPick.wav synth 0.12 pluck E6 : synth 0.3 pluck B6 fade 0 0.3 0.2 vol 0.7
+# The stick dropping to the grass: a short low knock.
+sox -n "${rate[@]}" StickDrop.wav synth 0.15 triangle 180 fade 0 0.15 0.12 vol 0.8
 # A calm looping tune: a four-chord pad under a plucked melody, 8 s.
 sox -n "${rate[@]}" pad.wav synth 2 sine C4 sine E4 sine G4 : synth 2 sine A3 sine C4 sine E4 : \
   synth 2 sine F3 sine A3 sine C4 : synth 2 sine G3 sine B3 sine D4 vol 0.25

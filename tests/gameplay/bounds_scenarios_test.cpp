@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "practice_content.h"
 #include "scenario.h"
 
 namespace {
@@ -11,7 +12,7 @@ using nlohmann::json;
 using test::ObjectAt;
 
 test::ScenarioRun Play(const std::string& script) {
-  return test::RunScenario(script, {"--scene", "2", "--pref", "TutorialCompleted=int:1"});
+  return test::RunScenario(script, test::PracticeArgs({"--pref", "TutorialCompleted=int:1"}));
 }
 
 json PositionOf(const json& dump, const std::string& path) {

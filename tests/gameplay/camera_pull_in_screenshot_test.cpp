@@ -4,6 +4,7 @@
 // look.
 #include <gtest/gtest.h>
 
+#include "practice_content.h"
 #include "windowed.h"
 
 namespace {
@@ -42,7 +43,7 @@ TEST(CameraScreenshots, TheCameraStandsInFrontOfScenery) {
                         "wait 1.5\n"
                         "screenshot behind_rock.png\n"
                         "quit\n",
-                        "--scene 2 --pref TutorialCompleted=int:1");
+                        "--content " + test::PracticeContent() + " --scene 2 --pref TutorialCompleted=int:1");
   ASSERT_EQ(status, 0) << test::ReadText(dir / "stderr.txt") << test::ReadText(dir / "log.txt");
   const auto tree = test::LoadPicture(dir / "behind_tree.png");
   const auto rock = test::LoadPicture(dir / "behind_rock.png");

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "practice_content.h"
 #include "scenario.h"
 
 namespace {
@@ -30,7 +31,7 @@ float Height(const json& dump) {
 
 TEST(GameplayKeys, KeysAndGamepadButtonsPlayThroughTheHud) {
   auto run =
-      test::RunScenario("gameplay_keys.txt", {"--scene", "2", "--pref", "TutorialCompleted=int:1"});
+      test::RunScenario("gameplay_keys.txt", test::PracticeArgs({"--pref", "TutorialCompleted=int:1"}));
   ASSERT_EQ(run.status, 0) << run.output;
 
   for (const char* prefix : {"", "pad_"}) {

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "practice_content.h"
 #include "scenario.h"
 
 namespace {
@@ -12,7 +13,7 @@ using test::ObjectAt;
 
 // Every run starts with the tutorial behind the player, so PLAY opens the play screen.
 test::ScenarioRun Play(const std::string& script) {
-  return test::RunScenario(script, {"--scene", "2", "--pref", "TutorialCompleted=int:1"});
+  return test::RunScenario(script, test::PracticeArgs({"--pref", "TutorialCompleted=int:1"}));
 }
 
 bool Shown(const json& dump, const std::string& path) {

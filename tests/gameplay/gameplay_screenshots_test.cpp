@@ -3,6 +3,7 @@
 // the complete panel.
 #include <gtest/gtest.h>
 
+#include "practice_content.h"
 #include "windowed.h"
 
 namespace {
@@ -69,7 +70,7 @@ TEST(GameplayScreenshots, StoryDescriptionPathRidingAndCompletePanel) {
                                        "wait 2.5\n"
                                        "screenshot complete.png\n"
                                        "quit\n",
-                                       "--scene 2 --pref TutorialCompleted=int:1");
+                                       "--content " + test::PracticeContent() + " --scene 2 --pref TutorialCompleted=int:1");
   ASSERT_EQ(status, 0) << test::ReadText(dir / "stderr.txt") << test::ReadText(dir / "log.txt");
   const auto cutscene = test::LoadPicture(dir / "cutscene.png");
   const auto description = test::LoadPicture(dir / "description.png");

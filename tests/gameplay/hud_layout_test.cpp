@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "practice_content.h"
 #include "scenario.h"
 
 namespace {
@@ -81,8 +82,8 @@ void PrintTo(const Screen& s, std::ostream* out) {
 class HudLayout : public ::testing::TestWithParam<Screen> {
  protected:
   test::ScenarioRun Run(const std::string& script, int tutorialDone) {
-    return test::RunScenario(script, {"--scene", "2", "--window", GetParam().window, "--pref",
-                                      "TutorialCompleted=int:" + std::to_string(tutorialDone)});
+    return test::RunScenario(script, test::PracticeArgs({"--window", GetParam().window, "--pref",
+                                               "TutorialCompleted=int:" + std::to_string(tutorialDone)}));
   }
 };
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "scenario.h"
+#include "practice_content.h"
 #include "windowed.h"
 
 namespace {
@@ -98,7 +99,7 @@ TEST_P(HudScreenshots, ShowEachScreenInItsSkinAtEveryShape) {
                         "screenshot failed.png\n"
                         "dump failed.json\n"
                         "quit\n",
-                        "--scene 2 --pref TutorialCompleted=int:1", {w.width, w.height});
+                        "--content " + test::PracticeContent() + " --scene 2 --pref TutorialCompleted=int:1", {w.width, w.height});
   ASSERT_EQ(status, 0) << test::ReadText(dir / "stderr.txt") << test::ReadText(dir / "log.txt");
   auto shot = [&](const std::string& name) {
     return Shot{test::LoadPicture(dir / (name + ".png")),

@@ -8,7 +8,7 @@ import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "tools"))
 
-from scenegen import dressing, gameplay_scene, terrain  # noqa: E402
+from scenegen import dressing, levelkit, terrain  # noqa: E402
 
 # The rider's start, the horse, the ride along +z to the meadow, the dark hollow.
 ROUTE_POINTS = [(0, 0), (2.5, 6), (-15, 8)] + [(0, z) for z in range(0, 31, 2)]
@@ -41,7 +41,7 @@ class GroundTest(unittest.TestCase):
 
 class DressingTest(unittest.TestCase):
     def test_nothing_solid_stands_near_a_route(self):
-        solid = [(x, z, 2.5 * size) for _, x, _, z, _, size in dressing.trees()]
+        solid = [(x, z, 2.5 * size) for inside in (True, False) for _, x, _, z, _, size in dressing.trees(inside)]
         solid += [(x, z, 1.2) for (x, z), _ in dressing.FENCES]
         for x, z, reach in solid:
             for rx, rz in ROUTE_POINTS:
@@ -49,7 +49,7 @@ class DressingTest(unittest.TestCase):
 
     def test_every_tree_is_solid_in_trunk_and_crown(self):
         # The camera pulls in on the colliders it meets, so a crown needs one as a trunk does.
-        trees = gameplay_scene.environment()["children"]
+        trees = levelkit.trees("Woods", dressing.trees(inside=False))["children"]
         self.assertGreater(len(trees), 20)
         for tree in trees:
             kinds = {c["name"]: [k["type"] for k in c.get("components", [])] for c in tree["children"]}

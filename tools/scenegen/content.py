@@ -5,8 +5,8 @@ import os
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content")
 
 CHARACTER = "templates/character_rider_horse.json"
-LEVEL = "templates/levels/practice_level.json"
-LEVEL_ROW = "assets/levels/practice.json"
+# The rows of the level table, in play order.
+LEVEL_TABLE = ["assets/levels/broken_starlight.json", "assets/levels/shimmering_stream.json"]
 SETTINGS = "assets/game_settings.json"
 
 

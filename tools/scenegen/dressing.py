@@ -7,7 +7,7 @@ from meshgen.mesh import Mesh, rotation
 from meshgen.noise import hash01
 from modelgen import nature
 
-from .terrain import height
+from .terrain import height, outside
 
 POND = ((13.0, 19.0), (5.0, 3.6))  # centre and half sizes on the ground
 # Kept clear: (x, z, radius) around the start, the horse, the meadow, the hollow, the
@@ -36,13 +36,16 @@ def scatter(seed, spacing, area, keep, margin=0.0):
     return out
 
 
-def trees():
-    """(kind, x, y, z, yaw, size): woods thicken away from the field's middle."""
+def trees(inside):
+    """(kind, x, y, z, yaw, size): woods thicken away from the field's middle; those on
+    the practice field (`inside`) or those out on the hills round every level."""
     def keep(x, z, h):
         d = math.hypot(x / 1.2, (z - 15) / 1.4)
         return h < min(max((d - 14) / 22, 0.0), 0.6)
     out = []
     for x, z, h in scatter(41, 12.0, (-60, 60, -40, 85), keep, 2.5):
+        if (outside(x, z) == 0) != inside:
+            continue
         kind = "oak" if h < 0.45 else "pine" if h < 0.8 else "birch"
         out.append((kind, x, round(height(x, z) - 0.05, 3), z, round(h * 3600 % 360), round(0.85 + 0.4 * h, 2)))
     return out

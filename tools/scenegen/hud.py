@@ -1,7 +1,7 @@
 """The gameplay HUD: the play screen, its panels and the tutorial."""
 from .content import obj, comp, call, SETTINGS
 from .widgets import (GAME, CANVAS, WHITE, ORANGE, GREEN, BLUE, PURPLE, PINK, RED, PANEL, PANEL_INSET,
-                      GOLD_TEXT, rect, stretch, image, skin, picture, label, button, hand_gesture, panel)
+                      GOLD_TEXT, rect, stretch, image, skin, picture, label, button, hand_gesture, hint_bubble, panel)
 
 
 # The play screen's safe layout, in canvas units (the canvas is 1080 high and 1440 wide
@@ -60,11 +60,11 @@ def controls():
                active=False),
         button(p + "/PlayerRunButton", "PlayerRun", "RUN", [1, 0], run, (170, 170), GREEN, "run"),
         button(p + "/PlayerJumpButton", None, "JUMP", [1, 0], (-SIDE - 120, MARGIN + 110), (210, 210), ORANGE,
-               "jump"),
+               "jump", hint=hint_bubble("Jump over!", 260, "left")),
         button(p + "/AttackButton", "PlayerAttack", "MAGIC", [1, 0], act, (170, 170), PINK,
                "magic"),
         button(p + "/PathOnButton", "PathOn", "PATH ON", [1, 1], (-SIDE - 150, -250), (300, 100), BLUE,
-               "path"),
+               "path", hint=hint_bubble("Show the way!", 320, "left")),
         button(p + "/PathOffButton", "PathOff", "PATH OFF", [1, 1], (-SIDE - 150, -250), (300, 100), BLUE,
                "path", active=False),
         button(p + "/PauseButton", "GamePause", "PAUSE", [0, 1], (SIDE + 65, -MARGIN - 65), (130, 130), BLUE,
@@ -86,6 +86,19 @@ def controls():
     return buttons
 
 
+def trap_meter():
+    """The quest's gauge under the top bar (the trap meter of the net level): hidden
+    until a level shows it."""
+    meter = CANVAS + "/GamePlayPanel/TrapMeter"
+    return obj("TrapMeter", [rect([0.5, 1], [0, -MARGIN - 175], [560, 70]), skin(PANEL_INSET, "pill", False, 0.6)], [
+        obj("Fill", [comp("RectTransform", anchorMin=[0, 0], anchorMax=[1, 1], pivot=[0.5, 0.5],
+                          anchoredPosition=[0, 0], sizeDelta=[-16, -16]),
+                     comp("Image", color=PINK, type="Filled", fillMethod="Horizontal", fillOrigin=0,
+                          raycastTarget=False)]),
+        picture("Icon", "icon_magic", [0, 0.5], (-10, 0), (90, 90)),
+        label("Label", "MAGIC TRAP", size=34, bold=True)], active=False)
+
+
 def play_screen():
     # The drag area for looking around lies under the controls, which take their own taps.
     look = obj("CameraMovePanel", [
@@ -93,7 +106,7 @@ def play_screen():
              anchoredPosition=[0, 0], sizeDelta=[0, 0]), image([1, 1, 1, 0]),
         comp("EventTrigger", triggers=[{"eventID": "PointerDown", "callback": [
             call("/Tutorial", "ButtonsClicked", "CameraRotate", "TutorialGamePlay")]}])])
-    return obj("GamePlayPanel", [stretch()], [look, top_bar(), *controls()], active=False)
+    return obj("GamePlayPanel", [stretch()], [look, top_bar(), trap_meter(), *controls()], active=False)
 
 
 def toggle(path, op):
@@ -328,6 +341,7 @@ def canvas():
     settings = p + "/SettingsPanel"
     ui = comp("UiManager",
               Environment="/Environment", CMBrain="/Main Camera#Camera",
+              healthBar=play + "/TrapMeter/Fill#Image",
               gamePlay=dict(
                   GamePlaypanel=play, SettingsPanel=settings, FadePanel=p + "/FadePanel",
                   DangerPanel=p + "/DangerPanel", confetti=p + "/Confetti",

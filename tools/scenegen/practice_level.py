@@ -1,44 +1,19 @@
 """The practice level and its row of the level table."""
-from . import dressing, terrain
+from . import dressing, levelkit, terrain
 from .bounds import bounds
 from .camera_path import camera_keys
-from .content import obj, comp, call, material, model, part, LEVEL
+from meshgen.objfile import write_obj
+
+from .content import obj, comp, call, material, model, part, write
 
 L = "/PracticeLevel"
-CUTS = L + "/CutScenes"
+TEMPLATE = "templates/levels/practice_level.json"
 
 
 def zone(name, position, size, outcome, mat):
-    path = L + "/" + name
     # The rider on foot, or the horse carrying the rider, ends the level here.
-    enter = lambda tag: comp("ColliderActions", ObservedTag=tag, ShowCallBackEvents=[True, False, False],
-                             OnTriggerEnterEvent=[call(L, outcome, component="PracticeLevelManager"),
-                                                  call(path, "SetActive", False)])
-    return obj(name, [
-        comp("BoxCollider", isTrigger=True, size=size), enter("Player"), enter("Animal")],
-        [obj("Marker", [comp("MeshRenderer", mesh="Cylinder", material=material(mat))], position=[0, -0.95, 0],
-             scale=[size[0], 0.05, size[2]])], position=position)
-
-
-def cut_scene(name, flag, story, camera_keys, end):
-    """A cut scene: its own camera flies along its keys while the story lines appear."""
-    path = CUTS + "/" + name
-    # Each line gets the time it takes to type (one character per 0.025 s) and a moment
-    # to be read: a line arriving while another is still typing would mix the two.
-    markers, at = [], 0.3
-    for line in story:
-        markers.append({"time": round(at, 2),
-                        "onReached": [call(path, "SetCutSceneStoryText", component="CutSceneController")]})
-        at += len(line) * 0.025 + 1.0
-    end = max(end, round(at, 2))
-    markers.append({"time": end, "onReached": [call(path, "DestroyCutScene", component="CutSceneController")]})
-    keys = [{"time": t, "position": p, "rotation": r} for t, p, r in camera_keys]
-    return obj(name, [
-        comp("CutSceneController", **{flag: True}, CutSceneStory=story),
-        comp("Timeline", tracks=[{"target": path + "/CutSceneCamera", "keys": keys}], markers=markers,
-             duration=end + 0.5)],
-        [obj("CutSceneCamera", [comp("Camera", fieldOfView=50, farClipPlane=500)], position=camera_keys[0][1])],
-        active=False)
+    return levelkit.zone(L, name, position, size, ["Player", "Animal"],
+                         enter=[call(L, outcome, component="PracticeLevelManager")], marker=mat, once=True)
 
 
 # The meshes made for this level's ground, written beside the models.
@@ -73,19 +48,16 @@ def level():
     path = L + "/Destination/PathLine"
     # Each cut scene's camera frames what its story tells: the meadow far ahead, then the
     # rider and the horse setting off; the meadow round the rider; the hollow closing in.
-    cuts = [
-        cut_scene("StartUpCutScene", "IsStartUpCutScene",
-                  ["Far beyond the hills, a <b>meadow</b> glows under the stars.",
-                   "Ride with your horse and <color=#ffcc00>find it</color>!"],
-                  camera_keys([(0, [0, 14, -16], [0, 0, 30]), (2.4, [7, 5, 20], [0, 0.5, 30]),
-                               (4.6, [-3, 2.6, 13], [1.2, 1, 3])]), 3.0),
-        cut_scene("LevelCompleteCutScene", "IsLevelCompleteCutScene",
-                  ["The meadow shines: <b>you made it</b>!"],
-                  camera_keys([(0, [7, 3.5, 24], [0, 1, 30]), (2, [-7, 3, 25], [0, 1, 30])]), 2.0),
-        cut_scene("LevelFailedCutScene", "IsLevelFailedCutScene",
-                  ["The dark hollow swallowed the path..."],
-                  camera_keys([(0, [-23, 7, 15], [-15, 0, 8]), (2, [-19.5, 3, 12], [-15, 0.5, 8])]), 2.0),
-    ]
+    cuts = levelkit.cut_scenes(
+        L,
+        (["Far beyond the hills, a <b>meadow</b> glows under the stars.",
+          "Ride with your horse and <color=#ffcc00>find it</color>!"],
+         camera_keys([(0, [0, 14, -16], [0, 0, 30]), (2.4, [7, 5, 20], [0, 0.5, 30]),
+                      (4.6, [-3, 2.6, 13], [1.2, 1, 3])]), 3.0),
+        (["The meadow shines: <b>you made it</b>!"],
+         camera_keys([(0, [7, 3.5, 24], [0, 1, 30]), (2, [-7, 3, 25], [0, 1, 30])]), 2.0),
+        (["The dark hollow swallowed the path..."],
+         camera_keys([(0, [-23, 7, 15], [-15, 0, 8]), (2, [-19.5, 3, 12], [-15, 0.5, 8])]), 2.0))
     return obj("PracticeLevel", [
         comp("NavMeshSurface", settings={"agentRadius": 0.4, "cellSize": 0.3}),
         comp("DebuggerObj"),
@@ -108,18 +80,23 @@ def level():
             position=[0, 0, 30]),
         zone("MeadowZone", [0, 1, 30], [8, 2, 4], "LevelComplete", "meadow"),
         zone("HollowZone", [-15, 1, 8], [4, 2, 4], "LevelFail", "hollow"),
-        obj("CutScenes", [comp("CutSceneManager", AllCutScenes=[CUTS + "/" + c["name"] for c in cuts])], cuts),
+        cuts,
         scenery(),
+        levelkit.trees("Woods", dressing.trees(inside=True)),
         bounds(L, *terrain.walled_area(), {"Player": "PlayerPos", "Animal": "HorsePos"}),
     ])
 
 
 def level_row():
-    return {"type": "LevelManager", "fields": {
-        "IsCutSceneEnableAtStartUp": True, "IsCutSceneEnableAtLevelComplete": True, "levelPreb": LEVEL,
-        "totalTarget": 1,
-        "LevelDescription": "Ride with your horse to the <b>glowing meadow</b>. "
-                            "Tap <color=#ffcc00>PATH ON</color> if you lose the way, "
-                            "and keep away from the dark hollow!"}}
+    return levelkit.level_row(TEMPLATE, "Ride with your horse to the <b>glowing meadow</b>. "
+                                        "Tap <color=#ffcc00>PATH ON</color> if you lose the way, "
+                                        "and keep away from the dark hollow!")
 
 
+def write_level(root, rows):
+    """The practice level, its meshes, and `rows` of the level table that play it."""
+    write(root, TEMPLATE, level())
+    for row in rows:
+        write(root, row, level_row())
+    for name, build in MESHES.items():
+        write_obj(root, "models/%s.obj" % name, build(), "%s, written by tools/scenegen/practice_level.py" % name)

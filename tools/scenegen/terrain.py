@@ -1,6 +1,7 @@
-"""The practice level's ground: a flat playing field in a ring of gentle hills that
-run on into the fog. The drawn mesh and the collider come from the same grid, so
-what the characters walk on is what the player sees."""
+"""A level's ground: a playing field shaped by the level (flat for the practice
+level, a stream bed or a hill for others) in a ring of gentle hills that run on into
+the fog, the same ring round every level. The drawn mesh and the collider come from
+the same grid, so what the characters walk on is what the player sees."""
 import math
 
 from meshgen.mesh import Mesh, smooth_normals
@@ -33,49 +34,68 @@ def outside(x, z):
     return math.hypot(dx, dz)
 
 
-def height(x, z):
+def hills(x, z):
+    """The ring of hills round the field (0 inside it)."""
     d = outside(x, z)
     near = _ramp(d / 30) * (1.5 + 7.0 * fractal_noise(x / 40 + 50, z / 40 + 50, 21, None, 3))
     far = _ramp((d - 60) / 120) * 22.0 * fractal_noise(x / 90 + 10, z / 90 + 10, 22, None, 2)
     return near + far
 
 
-def _lines(low, high):
-    inner = int(math.ceil((high - low) / 6.5))
+def grass_tint(x, y, z):
+    """Lighter grass on the sunny tops, a touch darker in the dips."""
+    tint = 0.92 + 0.16 * fractal_noise(x / 25, z / 25, 23, None, 2) + min(y, 12) * 0.004
+    return min(tint, 1.0), min(tint, 1.0), min(tint * 0.97, 1.0)
+
+
+def _lines(low, high, spacing):
+    inner = int(math.ceil((high - low) / spacing))
     middle = [low + (high - low) * k / inner for k in range(inner + 1)]
     return [low - d for d in reversed(OUTSIDE)] + middle + [high + d for d in OUTSIDE]
 
 
-def _grid(reach=None):
-    """Grid points (x, y, z) by row of z, and its triangles, up out from the ground;
-    within `reach` of the field only, when given."""
-    xs, zs = _lines(FIELD[0], FIELD[1]), _lines(FIELD[2], FIELD[3])
-    if reach is not None:
-        xs = [x for x in xs if FIELD[0] - reach <= x <= FIELD[1] + reach]
-        zs = [z for z in zs if FIELD[2] - reach <= z <= FIELD[3] + reach]
-    points = [(x, round(height(x, z), 3), z) for z in zs for x in xs]
-    triangles = []
-    width = len(xs)
-    for j in range(len(zs) - 1):
-        for i in range(width - 1):
-            a, d = j * width + i, j * width + i + 1
-            b, c = a + width, d + width
-            triangles += [(a, b, c), (a, c, d)]
-    return points, triangles
+class Ground:
+    """The ground of one level: the hills plus `shape(x, z)` (the level's own relief,
+    which should fade to 0 at the field's edge), on grid lines `spacing` metres apart
+    over the field, coloured by `tint(x, y, z)`."""
+
+    def __init__(self, shape=None, spacing=6.5, tint=grass_tint):
+        self.shape, self.spacing, self.tint = shape, spacing, tint
+
+    def height(self, x, z):
+        return hills(x, z) + (self.shape(x, z) if self.shape else 0.0)
+
+    def _grid(self, reach=None):
+        """Grid points (x, y, z) by row of z, and its triangles, up out from the
+        ground; within `reach` of the field only, when given."""
+        xs, zs = _lines(FIELD[0], FIELD[1], self.spacing), _lines(FIELD[2], FIELD[3], self.spacing)
+        if reach is not None:
+            xs = [x for x in xs if FIELD[0] - reach <= x <= FIELD[1] + reach]
+            zs = [z for z in zs if FIELD[2] - reach <= z <= FIELD[3] + reach]
+        points = [(x, round(self.height(x, z), 3), z) for z in zs for x in xs]
+        triangles = []
+        width = len(xs)
+        for j in range(len(zs) - 1):
+            for i in range(width - 1):
+                a, d = j * width + i, j * width + i + 1
+                b, c = a + width, d + width
+                triangles += [(a, b, c), (a, c, d)]
+        return points, triangles
+
+    def mesh(self):
+        points, triangles = self._grid()
+        out = Mesh()
+        for p, n in zip(points, smooth_normals(points, triangles)):
+            out.vertex(p, n, (p[0] / TILE, p[2] / TILE), self.tint(*p))
+        out.triangles = triangles
+        return out
+
+    def collider(self):
+        """MeshCollider fields: the grid near the field."""
+        points, triangles = self._grid(COLLIDER_REACH)
+        return {"vertices": [list(p) for p in points], "triangles": [i for t in triangles for i in t]}
 
 
-def mesh():
-    points, triangles = _grid()
-    out = Mesh()
-    for p, n in zip(points, smooth_normals(points, triangles)):
-        # Lighter grass on the sunny tops, a touch darker in the dips.
-        tint = 0.92 + 0.16 * fractal_noise(p[0] / 25, p[2] / 25, 23, None, 2) + min(p[1], 12) * 0.004
-        out.vertex(p, n, (p[0] / TILE, p[2] / TILE), (min(tint, 1.0), min(tint, 1.0), min(tint * 0.97, 1.0)))
-    out.triangles = triangles
-    return out
-
-
-def collider():
-    """MeshCollider fields: the grid near the field."""
-    points, triangles = _grid(COLLIDER_REACH)
-    return {"vertices": [list(p) for p in points], "triangles": [i for t in triangles for i in t]}
+# The practice level's flat field.
+FLAT = Ground()
+height, mesh, collider = FLAT.height, FLAT.mesh, FLAT.collider

@@ -19,6 +19,8 @@ PANEL = [0.25, 0.2, 0.55, 0.96]
 PANEL_INSET = [0.16, 0.12, 0.4, 0.9]
 SHADE = [0.04, 0.02, 0.12, 0.72]
 GOLD_TEXT = [1.0, 0.86, 0.3, 1]
+GOLD_BUBBLE = [1.0, 0.84, 0.3, 1]
+PANEL_TEXT = [0.22, 0.14, 0.45, 1]
 
 UI = "textures/ui/"
 # Nine-slice borders of the backgrounds, in sprite pixels (see tools/make_ui_sprites.py).
@@ -70,10 +72,11 @@ def label(name, text, size=40, anchor=None, position=(0, 0), box=(600, 80), alig
 
 
 def button(path, command, caption, anchor, position, size=(220, 110), color=ORANGE, icon=None,
-           children=(), **pose):
+           children=(), hint=None, **pose):
     """A button at `path` (its parent's path plus its name) sending `command`, or with
-    `command` None only the button sound and vibration. Child 0 is its label; a
-    square button shows its icon above the label, a wide one beside it."""
+    `command` None only the button sound and vibration. Child 0 is its label, or its
+    `hint` when it has one (a level shows the hint through child 0); a square button
+    shows its icon above the label, a wide one beside it."""
     name = path.rsplit("/", 1)[1]
     clicked = ([call(GAME, "ButtonsClicked", command)] if command is not None
                else [call(GAME, "PlaySound", "Button"), call(GAME, "PlayVibration")])
@@ -94,7 +97,16 @@ def button(path, command, caption, anchor, position, size=(220, 110), color=ORAN
                       box=(w - side - 30, h * 0.8))]
         children = list(children) + [picture("Icon", "icon_" + icon, [0, 0.5], (side * 0.5 + 22, 0),
                                              (side, side))]
-    return obj(name, parts, kids + list(children), **pose)
+    return obj(name, parts, ([hint] if hint else []) + kids + list(children), **pose)
+
+
+def hint_bubble(text, width=330, side="above"):
+    """A hidden tip bubble over (or left of) its button, beating gently when shown."""
+    anchor, position = ([0.5, 1], [0, 70]) if side == "above" else ([0, 0.5], [-width / 2 - 20, 0])
+    return obj("Hint", [rect(anchor, position, [width, 96]), skin(GOLD_BUBBLE, "pill", False, 0.8),
+                        comp("Pulse", amplitude=0.08, period=0.9)], [
+        label("Text", text, size=fitted(text, width - 40, 34), bold=True, color=PANEL_TEXT),
+        picture("Hand", "hand", [1, 0] if side == "above" else [1, 0.5], (-10, -20), (76, 76))], active=False)
 
 
 def fitted(caption, width, size):

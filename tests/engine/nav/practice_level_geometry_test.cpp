@@ -5,6 +5,7 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 
+#include "practice_content.h"
 #include "scenario.h"
 
 namespace {
@@ -27,7 +28,7 @@ class PracticeLevelMutant : public ::testing::TestWithParam<Mutant> {
 
   void SetUp() override {
     fs::remove_all(content);
-    fs::copy(SR_CONTENT_DIR, content, fs::copy_options::recursive);
+    fs::copy(test::PracticeContent(), content, fs::copy_options::recursive);
     const fs::path level = content / "templates/levels/practice_level.json";
     nlohmann::json root = nlohmann::json::parse(std::ifstream(level));
     for (auto& child : root["children"])
