@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/app/stick_pilot.h"
 #include "engine/service/dump.h"
 #include "engine/service/options.h"
 #include "engine/service/script_commands.h"
@@ -50,6 +51,7 @@ class Application : public ScriptHost {
   Options options_;
   ScriptCommands commands_;
   DumpSections dumpSections_;
+  StickPilot pilot_;
   std::unique_ptr<World> world_;
   std::unique_ptr<ContentChecks> contentChecks_;  // outlives the scene source below
   std::unique_ptr<ContentLibrary> library_;
