@@ -30,6 +30,10 @@ class Application : public ScriptHost {
   void OnBeforeFirstScene(std::function<bool(std::string& error)> step);
   // The process exit status: 0 done, 1 content error, 2 usage or script error.
   int Run();
+  // What Run does before the first frame: the content, the services, the first
+  // scene. For a program that steps the frames itself (RunFrames); a content error
+  // throws.
+  int Start();
 
   // The authoring checks every scene load runs; the game adds its own before Run.
   ContentChecks& contentChecks() { return *contentChecks_; }
@@ -43,7 +47,6 @@ class Application : public ScriptHost {
   void Quit() override;
 
  private:
-  int Start();
   void Frame();
   int RunScript();
   void StopServices();
