@@ -257,6 +257,41 @@ TEST_F(WitchAITest, NoPassRunsWhileTimeStandsStillNorOnceSheIsDeactivated) {
   EXPECT_EQ(witch->currentState, WitchState::WaitingAtStart);
 }
 
+// The route walked on a navigation mesh, the horse keeping 2 m behind her, then left
+// behind, then fetched.
+TEST_F(WitchAITest, SheLeadsTheRouteToItsEndThenWaitsForAndFetchesAHorseLeftBehind) {
+  SceneObject* level = Object("Level");
+  level->AddComponent<engine::NavMeshSurface>();
+  SceneObject* ground = Object("Ground", level);
+  ground->AddComponent<engine::MeshCollider>()->SetMesh(
+      {Vec3(-30, 0, -40), Vec3(-30, 0, 30), Vec3(30, 0, 30), Vec3(30, 0, -40)}, {0, 1, 2, 0, 2, 3});
+  HorseAway(2);
+  Start();
+  for (int frame = 0; frame < 20 * 60 && witch->currentWaypointIndex < 4; ++frame) {
+    HorseAway(2);
+    Frames(1);
+  }
+  ASSERT_EQ(witch->currentWaypointIndex, 4);
+  Seconds(0.5f);
+  EXPECT_EQ(witch->currentState, WitchState::FollowPath);
+  EXPECT_TRUE(Waving());
+  EXPECT_LT(glm::distance(WitchAt(), Vec3(-1, 0, -1)), 1.5f);
+
+  Horse().SetPosition({-1, 0, -16});
+  Seconds(0.5f);
+  EXPECT_EQ(witch->currentState, WitchState::WaitingAtStart);
+  Horse().SetPosition({-1, 0, -27});
+  Seconds(0.5f);
+  EXPECT_EQ(witch->currentState, WitchState::FollowPlayer);
+  Seconds(8);
+  EXPECT_EQ(witch->currentState, WitchState::WaitingAtStart);
+  EXPECT_EQ(witch->currentWaypointIndex, 3);
+  EXPECT_TRUE(Waving());
+  const float left = glm::distance(WitchAt(), Horse().position());
+  EXPECT_LT(left, 8);
+  EXPECT_GT(left, 3);
+}
+
 class WitchWithout : public WitchAITest, public testing::WithParamInterface<bool> {};
 
 TEST_P(WitchWithout, ARouteOrAHorseSheWarnsAndStaysAsAuthored) {
