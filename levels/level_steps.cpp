@@ -1,6 +1,7 @@
 #include "levels/level_steps.h"
 
 #include "engine/anim/animal_controller.h"
+#include "engine/physics/box_collider.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/event_trigger.h"
@@ -41,6 +42,13 @@ bool PlaceCharacters(engine::Component& script, engine::SceneObject& playerPos,
   game.ActiveHorse->SetPosition(horsePos.transform().position());
   game.ActiveHorse->SetRotation(horsePos.transform().rotation());
   return true;
+}
+
+void MakeTriggerBody(engine::SceneObject& character, const std::string& tag) {
+  auto* box = character.GetComponent<engine::BoxCollider>();
+  if (!box) box = character.AddComponent<engine::BoxCollider>();
+  box->isTrigger = true;
+  character.SetTag(tag);
 }
 
 void OnClick(engine::Component& script, engine::SceneObject& button,

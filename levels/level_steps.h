@@ -46,6 +46,10 @@ bool RiderSpawned(engine::Component& script);
 bool PlaceCharacters(engine::Component& script, engine::SceneObject& playerPos,
                      engine::SceneObject& horsePos);
 
+// Makes `character` what the level's trigger zones test for: a trigger box (added if it
+// has no box collider) and `tag`.
+void MakeTriggerBody(engine::SceneObject& character, const std::string& tag);
+
 // Runs `handler` on each click of a HUD button, besides what the button already does,
 // for as long as `script` exists (the HUD lives exactly as long as the level).
 void OnClick(engine::Component& script, engine::SceneObject& button, std::function<void()> handler);

@@ -5,6 +5,7 @@
 #include "levels/register_broken_starlight_types.h"
 #include "levels/register_scene_props.h"
 #include "levels/register_stream_types.h"
+#include "levels/register_witch_types.h"
 
 void RegisterLevelsTypes() {
   engine::TypeBuilder<PracticeLevelManager>("PracticeLevelManager")
@@ -20,4 +21,5 @@ void RegisterLevelsTypes() {
   RegisterBrokenStarlightTypes();
   RegisterScenePropTypes();
   RegisterStreamTypes();
+  RegisterWitchTypes();
 }

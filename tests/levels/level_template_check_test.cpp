@@ -40,6 +40,29 @@ std::vector<test::ContentEdit> BrokenStarlight(const std::string& pathEnd) {
       {kLevel, "/children/5", R"({"name": "Sounds", "components": [{"type": "AudioSource"}]})"}};
 }
 
+// The witch level's script in place of the practice one, every reference it needs set,
+// its door at `door`; the door and the witch in the room are the sixth and seventh
+// children of the level, each with an animator.
+std::vector<test::ContentEdit> WitchTrick(const std::string& door) {
+  std::string fields = R"("PlayerPos": "/Level/PlayerPos", "HorsePos": "/Level/HorsePos",
+      "CryingAnimation": "assets/crying.json", "Witch2": "/Level/WitchInRoom", "DoorAnimation": ")" +
+                       door + "\"";
+  for (const char* object : {"InRoomCamera", "InRoomPosition", "Canvas", "LevelObjects", "Apple",
+                             "DoorCollider", "Witch1"})
+    fields += std::string(R"(, ")") + object + R"(": "/Level/Destination")";
+  const char* animated = R"(", "components": [{"type": "Animator"}]})";
+  return {{kLevel, "/components/0", R"({"type": "WitchTrickManager", "fields": {)" + fields + "}}"},
+          {kLevel, "/children/5", std::string(R"({"name": "Door)") + animated},
+          {kLevel, "/children/6", std::string(R"({"name": "WitchInRoom)") + animated}};
+}
+
+// A guiding witch on the horse's start mark, with `parts` beside her.
+test::ContentEdit GuidingWitch(const std::string& parts) {
+  return {kLevel, "/children/1/components",
+          "[" + parts +
+              R"({"type": "WitchAIManager", "fields": {"waypoints": ["/Level/PlayerPos"]}}])"};
+}
+
 TEST_P(LevelTemplate, IsCheckedForEveryRowOfTheLevelTable) {
   engine::ContentChecks checks;
   checks.AddFor<GameManager>(CheckLevelTemplates);
@@ -141,7 +164,21 @@ INSTANTIATE_TEST_SUITE_P(
               R"([{"type": "TestScript", "fields": {"transforms": "/Level/PlayerPos"}}])"}},
             kLevel,
             "/Level/HorsePos",
-            "components"}),
+            "components"},
+        AuthoringCase{"WitchLevel", WitchTrick("/Level/Door"), "", "", ""},
+        AuthoringCase{"WitchLevelDoorWithoutAnimator", WitchTrick("/Level/PlayerPos"), kLevel,
+                      "/Level", "DoorAnimation"},
+        AuthoringCase{
+            "GuidingWitch",
+            {GuidingWitch(R"({"type": "NavAgent"}, {"type": "Animator"}, {"type": "Rigidbody"},)")},
+            "",
+            "",
+            ""},
+        AuthoringCase{"GuidingWitchWithoutAnAgent",
+                      {GuidingWitch(R"({"type": "Animator"}, {"type": "Rigidbody"},)")},
+                      kLevel,
+                      "/Level/HorsePos",
+                      "components"}),
     test::CaseName);
 
 }  // namespace
