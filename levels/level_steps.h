@@ -17,6 +17,7 @@
 //     ...the level's own follow-up...
 //   }
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 #include "engine/base/math.h"
@@ -63,6 +64,18 @@ void PointPathAt(engine::SceneObject& destinationTarget, engine::Vec3 goal);
 void AttachPathTo(engine::SceneObject& destinationTarget, engine::Transform& goal);
 // Hides the path line (leaving the HUD's path buttons as they are).
 void HidePath();
+
+// The object at `path` (child indices) below `root`, such as the horse's AI control
+// object at {0, 1} below the horse; a MissingReference naming `what` when the
+// character's layout lacks it.
+engine::SceneObject& PartOf(engine::Transform& root, std::initializer_list<int> path,
+                            const std::string& what);
+// The character walks off by itself: the AI control on `control` is given `target`
+// and its object activated.
+void WalkTo(engine::SceneObject& control, engine::SceneObject& target);
+// Gives `character` a box collider if it has none and makes it a trigger, tagged
+// `tag`, for the level's trigger zones and pickups to recognise.
+void MarkForTriggers(engine::SceneObject& character, const std::string& tag);
 
 enum class Outcome { Complete = 1, Failed = 2 };
 // `delay` seconds from now the outcome's cut scene starts; when it ends GameManager

@@ -16,9 +16,11 @@
 #include "gameplay/path_draw_script.h"
 #include "levels/blast_and_destroy.h"
 #include "levels/broken_starlight_manager.h"
+#include "levels/pathof_light_manager.h"
 #include "levels/practice_level_manager.h"
 #include "levels/shimmering_stream.h"
 #include "levels/test_script.h"
+#include "levels/whispering_manager.h"
 
 namespace {
 using engine::CheckContext;
@@ -40,6 +42,9 @@ const std::vector<LevelScript>& LevelScripts() {
       // The stream level: the rider crosses alone, without the guidance path.
       {typeid(ShimmeringStream), {"PlayerPos", "HorsePos"}, nullptr},
       {typeid(BrokenStarlightManager), {"PlayerPos", "HorsePos"}, "DestinationTarget"},
+      // The glowing path and the stardust trail: both lead the path to the horse.
+      {typeid(PathofLightManager), {"PlayerPos", "HorsePos"}, "DestinationTarget"},
+      {typeid(WhisperingManager), {"PlayerPos", "HorsePos"}, "DestinationTarget"},
   };
   return scripts;
 }
