@@ -87,8 +87,7 @@ engine::Routine PathofLightManager::LevelWin() {
   FreezeHorseAt(horse, *LevelCompletePoint, false);
   Hud().Joystick->SetActive(false);
   level_steps::WalkTo(
-      level_steps::PartOf(horse.transform(), {0, 1}, "the horse's AI control object"),
-      *Waypoint);
+      level_steps::PartOf(horse.transform(), {0, 1}, "the horse's AI control object"), *Waypoint);
   co_await engine::Wait::Frame();
   level_steps::EndLevel(*this, level_steps::Outcome::Complete, 0);
   level_steps::HidePath();

@@ -120,7 +120,7 @@ engine::Routine WhisperingManager::LevelFailed() {
   // and this script's OnDisMount brings the path back.
   Dismount->onClick.Invoke();
   co_await engine::Wait::Seconds(0.2f);
-  level_steps::WalkTo(level_steps::PartOf(Player->transform(), {2}, "the rider's AI control object"),
-                      *Waypoint);
+  level_steps::WalkTo(
+      level_steps::PartOf(Player->transform(), {2}, "the rider's AI control object"), *Waypoint);
   engine::Log::Info("Button Pressed");
 }
