@@ -40,6 +40,20 @@ std::vector<test::ContentEdit> BrokenStarlight(const std::string& pathEnd) {
       {kLevel, "/children/5", R"({"name": "Sounds", "components": [{"type": "AudioSource"}]})"}};
 }
 
+// The glowing-path or the stardust level's script in place of the practice one, its
+// marks and props all on the horse mark, with its path end at `pathEnd`.
+std::vector<test::ContentEdit> RidingLevel(const std::string& type, const std::string& pathEnd) {
+  std::string fields =
+      R"("PlayerPos": "/Level/PlayerPos", "DestinationTarget": ")" + pathEnd + "\"";
+  const std::vector<const char*> marks =
+      type == "PathofLightManager"
+          ? std::vector<const char*>{"HorsePos", "LevelStartPath", "LevelFailedPoint",
+                                     "LevelCompletePoint", "Waypoint"}
+          : std::vector<const char*>{"HorsePos", "Waypoint", "Flower", "FailedObjects"};
+  for (const char* mark : marks) fields += std::string(R"(, ")") + mark + R"(": "/Level/HorsePos")";
+  return {{kLevel, "/components/0", R"({"type": ")" + type + R"(", "fields": {)" + fields + "}}"}};
+}
+
 TEST_P(LevelTemplate, IsCheckedForEveryRowOfTheLevelTable) {
   engine::ContentChecks checks;
   checks.AddFor<GameManager>(CheckLevelTemplates);
@@ -115,6 +129,16 @@ INSTANTIATE_TEST_SUITE_P(
         AuthoringCase{"BrokenStarlightSound", BrokenStarlight("/Level/Destination"), "", "", ""},
         AuthoringCase{"BrokenStarlightPathEndWithoutPathDrawScript",
                       BrokenStarlight("/Level/PlayerPos"), kLevel, "/Level", "DestinationTarget"},
+        AuthoringCase{"PathOfLightSound", RidingLevel("PathofLightManager", "/Level/Destination"),
+                      "", "", ""},
+        AuthoringCase{"PathOfLightPathEndWithoutPathDrawScript",
+                      RidingLevel("PathofLightManager", "/Level/PlayerPos"), kLevel, "/Level",
+                      "DestinationTarget"},
+        AuthoringCase{"WhisperingSound", RidingLevel("WhisperingManager", "/Level/Destination"), "",
+                      "", ""},
+        AuthoringCase{"WhisperingPathEndWithoutPathDrawScript",
+                      RidingLevel("WhisperingManager", "/Level/PlayerPos"), kLevel, "/Level",
+                      "DestinationTarget"},
         AuthoringCase{"PathEndWithoutPathDrawScript",
                       {{kLevel, "/children/2/components", "[]"}},
                       kLevel,
