@@ -5,6 +5,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "engine/anim/animator.h"
 #include "engine/anim/fall_guard.h"
 #include "engine/content/content_library.h"
 #include "engine/content/object_data.h"
@@ -171,6 +172,27 @@ void CheckWalkers(const TemplateData& level, CheckContext& context) {
       context.Fault(level.file, walker.object->path, "components",
                     "TestScript steers a NavAgent on its own object, which has none");
 }
+
+// The Whispering level's win opens the flower's animator, and its failure hides child 0
+// and shows child 1 of the failure set: both props belong to the level.
+void CheckWhisperingProps(const TemplateData& level, CheckContext& context) {
+  for (const Found& script : Find(level.root, typeid(WhisperingManager))) {
+    const auto prop = [&](const char* field) {
+      return engine::FindByPath(level.root,
+                                Text(script.component->fields.value(field, engine::Json())));
+    };
+    const ObjectData* flower = prop("Flower");
+    if (!flower || !engine::Carries(*flower, typeid(engine::Animator)))
+      context.Fault(level.file, script.object->path, "Flower",
+                    "must name an object of the level template carrying an Animator: the "
+                    "flower opens at the win");
+    const ObjectData* failed = prop("FailedObjects");
+    if (!failed || !engine::ChildAt(*failed, 1))
+      context.Fault(level.file, script.object->path, "FailedObjects",
+                    "must name an object of the level template with two children: the failure "
+                    "hides the first and shows the second");
+  }
+}
 }  // namespace
 
 void CheckLevelTemplates(const engine::CheckedFields& gameManager, CheckContext& context) {
@@ -186,5 +208,6 @@ void CheckLevelTemplates(const engine::CheckedFields& gameManager, CheckContext&
     CheckFallGuard(*row->levelPreb.data(), context);
     CheckNetBlasts(*row->levelPreb.data(), context);
     CheckWalkers(*row->levelPreb.data(), context);
+    CheckWhisperingProps(*row->levelPreb.data(), context);
   }
 }
