@@ -18,11 +18,13 @@
 #include "gameplay/path_draw_script.h"
 #include "levels/blast_and_destroy.h"
 #include "levels/broken_starlight_manager.h"
+#include "levels/pathof_light_manager.h"
 #include "levels/practice_level_manager.h"
 #include "levels/shimmering_stream.h"
 #include "levels/test_script.h"
 #include "levels/witch_ai_manager.h"
 #include "levels/witch_trick_manager.h"
+#include "levels/whispering_manager.h"
 
 namespace {
 using engine::CheckContext;
@@ -46,6 +48,9 @@ const std::vector<LevelScript>& LevelScripts() {
       {typeid(BrokenStarlightManager), {"PlayerPos", "HorsePos"}, "DestinationTarget"},
       // The witch level: the rider walks to the house, without the guidance path.
       {typeid(WitchTrickManager), {"PlayerPos", "HorsePos"}, nullptr},
+      // The glowing path and the stardust trail: both lead the path to the horse.
+      {typeid(PathofLightManager), {"PlayerPos", "HorsePos"}, "DestinationTarget"},
+      {typeid(WhisperingManager), {"PlayerPos", "HorsePos"}, "DestinationTarget"},
   };
   return scripts;
 }
@@ -199,6 +204,27 @@ void CheckWitches(const TemplateData& level, CheckContext& context) {
         context.Fault(level.file, witch.object->path, "components",
                       std::string("WitchAIManager needs a ") + name + " on its own object");
 }
+
+// The Whispering level's win opens the flower's animator, and its failure hides child 0
+// and shows child 1 of the failure set: both props belong to the level.
+void CheckWhisperingProps(const TemplateData& level, CheckContext& context) {
+  for (const Found& script : Find(level.root, typeid(WhisperingManager))) {
+    const auto prop = [&](const char* field) {
+      return engine::FindByPath(level.root,
+                                Text(script.component->fields.value(field, engine::Json())));
+    };
+    const ObjectData* flower = prop("Flower");
+    if (!flower || !engine::Carries(*flower, typeid(engine::Animator)))
+      context.Fault(level.file, script.object->path, "Flower",
+                    "must name an object of the level template carrying an Animator: the "
+                    "flower opens at the win");
+    const ObjectData* failed = prop("FailedObjects");
+    if (!failed || !engine::ChildAt(*failed, 1))
+      context.Fault(level.file, script.object->path, "FailedObjects",
+                    "must name an object of the level template with two children: the failure "
+                    "hides the first and shows the second");
+  }
+}
 }  // namespace
 
 void CheckLevelTemplates(const engine::CheckedFields& gameManager, CheckContext& context) {
@@ -216,5 +242,6 @@ void CheckLevelTemplates(const engine::CheckedFields& gameManager, CheckContext&
     CheckWalkers(*row->levelPreb.data(), context);
     CheckWitchTrick(*row->levelPreb.data(), context);
     CheckWitches(*row->levelPreb.data(), context);
+    CheckWhisperingProps(*row->levelPreb.data(), context);
   }
 }

@@ -63,6 +63,32 @@ test::ContentEdit GuidingWitch(const std::string& parts) {
               R"({"type": "WitchAIManager", "fields": {"waypoints": ["/Level/PlayerPos"]}}])"};
 }
 
+// The glowing-path or the stardust level's script in place of the practice one, its
+// marks on the horse mark, with its path end at `pathEnd`. The stardust level's flower
+// and failure set are the template's sixth and seventh children.
+std::vector<test::ContentEdit> RidingLevel(const std::string& type, const std::string& pathEnd,
+                                           const std::string& failedSet = "/Level/FailedSet") {
+  std::string fields =
+      R"("PlayerPos": "/Level/PlayerPos", "HorsePos": "/Level/HorsePos", "DestinationTarget": ")" +
+      pathEnd + R"(", "Waypoint": "/Level/HorsePos")";
+  if (type == "PathofLightManager") {
+    for (const char* mark : {"LevelStartPath", "LevelFailedPoint", "LevelCompletePoint"})
+      fields += std::string(R"(, ")") + mark + R"(": "/Level/HorsePos")";
+    return {
+        {kLevel, "/components/0", R"({"type": ")" + type + R"(", "fields": {)" + fields + "}}"}};
+  }
+  fields += R"(, "Flower": "/Level/Flower", "FailedObjects": ")" + failedSet + "\"";
+  return {{kLevel, "/components/0", R"({"type": ")" + type + R"(", "fields": {)" + fields + "}}"},
+          {kLevel, "/children/5", R"({"name": "Flower", "components": [{"type": "Animator"}]})"},
+          {kLevel, "/children/6",
+           R"({"name": "FailedSet", "children": [{"name": "Open"}, {"name": "Shut"}]})"}};
+}
+
+std::vector<test::ContentEdit> Plus(std::vector<test::ContentEdit> edits, test::ContentEdit more) {
+  edits.push_back(std::move(more));
+  return edits;
+}
+
 TEST_P(LevelTemplate, IsCheckedForEveryRowOfTheLevelTable) {
   engine::ContentChecks checks;
   checks.AddFor<GameManager>(CheckLevelTemplates);
@@ -138,6 +164,24 @@ INSTANTIATE_TEST_SUITE_P(
         AuthoringCase{"BrokenStarlightSound", BrokenStarlight("/Level/Destination"), "", "", ""},
         AuthoringCase{"BrokenStarlightPathEndWithoutPathDrawScript",
                       BrokenStarlight("/Level/PlayerPos"), kLevel, "/Level", "DestinationTarget"},
+        AuthoringCase{"PathOfLightSound", RidingLevel("PathofLightManager", "/Level/Destination"),
+                      "", "", ""},
+        AuthoringCase{"PathOfLightPathEndWithoutPathDrawScript",
+                      RidingLevel("PathofLightManager", "/Level/PlayerPos"), kLevel, "/Level",
+                      "DestinationTarget"},
+        AuthoringCase{"WhisperingSound", RidingLevel("WhisperingManager", "/Level/Destination"), "",
+                      "", ""},
+        AuthoringCase{"WhisperingPathEndWithoutPathDrawScript",
+                      RidingLevel("WhisperingManager", "/Level/PlayerPos"), kLevel, "/Level",
+                      "DestinationTarget"},
+        AuthoringCase{"WhisperingFlowerWithoutAnimator",
+                      Plus(RidingLevel("WhisperingManager", "/Level/Destination"),
+                           {kLevel, "/children/5/components", "[]"}),
+                      kLevel, "/Level", "Flower"},
+        AuthoringCase{
+            "WhisperingFailureSetWithOneChild",
+            RidingLevel("WhisperingManager", "/Level/Destination", "/Level/FailedSet/Open"), kLevel,
+            "/Level", "FailedObjects"},
         AuthoringCase{"PathEndWithoutPathDrawScript",
                       {{kLevel, "/children/2/components", "[]"}},
                       kLevel,
