@@ -22,9 +22,9 @@
 #include "levels/practice_level_manager.h"
 #include "levels/shimmering_stream.h"
 #include "levels/test_script.h"
+#include "levels/whispering_manager.h"
 #include "levels/witch_ai_manager.h"
 #include "levels/witch_trick_manager.h"
-#include "levels/whispering_manager.h"
 
 namespace {
 using engine::CheckContext;
