@@ -21,8 +21,8 @@
 void RegisterGameTypes() {
   engine::RegisterEngineTypes();
   RegisterCoreGameTypes();
-  RegisterFrontendTypes();
   RegisterEconomyTypes();
+  RegisterFrontendTypes();
   RegisterGameplayTypes();
   RegisterPathCutSceneTutorialTypes();
   RegisterLevelsTypes();

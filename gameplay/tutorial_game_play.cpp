@@ -9,7 +9,7 @@
 #include "engine/ui/joystick.h"
 #include "engine/ui/text.h"
 #include "gameplay/game_manager.h"
-#include "gameplay/game_settings.h"
+#include "core/game_settings.h"
 #include "gameplay/ui_manager.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "engine/ui/text.h"
 #include "gameplay/cut_scene_controller.h"
 #include "gameplay/game_manager.h"
-#include "gameplay/game_settings.h"
+#include "core/game_settings.h"
 #include "gameplay/level_manager.h"
 #include "gameplay/tutorial_game_play.h"
 #include "gameplay/ui_manager.h"
