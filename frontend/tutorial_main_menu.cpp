@@ -40,7 +40,8 @@ void TutorialMainMenu::Initiallize() {
   IsTutorialStarted();
   if (gameSettings->IsTutorialCompletedForTestingOnly) TutorialCompeltedForTesting();
   if (gameSettings->IsAllLevelsCompeletedForTestingOnly) AllLevelsCompeltedForTesting();
-  if (SaveDataManager::TutorialCurrentStep == 6) OpenShopForStep6();
+  // A completed tutorial applies no step, whatever the counter says.
+  if (!IsGameTutorialCompleted() && SaveDataManager::TutorialCurrentStep == 6) OpenShopForStep6();
 }
 
 void TutorialMainMenu::OpenShopForStep6() {
