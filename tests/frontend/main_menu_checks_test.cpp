@@ -5,6 +5,7 @@
 #include "frontend/main_menu_checks.h"
 #include "frontend/main_menue_manager.h"
 #include "frontend/ui_manager_main_menue.h"
+#include "gameplay/button_command_check.h"
 
 namespace {
 using test::AuthoringCase;
@@ -18,6 +19,7 @@ TEST_P(MainMenuChecks, FindWhatTheShopTakesWithoutLooking) {
   checks.AddFor<MainMenueManager>(CheckCharacterList);
   checks.AddFor<Character>(CheckCharacterModels);
   checks.AddFor<UIManagerMainMenue>(CheckMenuControls);
+  checks.Add(CheckButtonCommands);
   test::AuthoringContent(SR_TEST_DATA_DIR "/shop_content").ExpectFault(GetParam(), checks);
 }
 
@@ -59,6 +61,13 @@ INSTANTIATE_TEST_SUITE_P(
                                     kMenu,
                                     "/Menu",
                                     "SelectButton"},
+                      AuthoringCase{
+                          "AMenuCommandInTheWrongCase",
+                          {{kMenu, "/objects/0/children/3/components/0/fields/onClick/0/arg",
+                            "\"nextCharacter\""}},
+                          kMenu,
+                          "/Menu/Next",
+                          "onClick"},
                       AuthoringCase{"ThePromptMessageNoText",
                                     {{kMenu, "/objects/0/children/6/children/1/components", "[]"}},
                                     kMenu,
