@@ -44,6 +44,20 @@ void CheckFaces(size_t characters, const engine::CheckedFields& menu,
       context.Fault(menu.file, face.path, "components", "a character face must carry Image");
 }
 
+// The tutorial's last menu step locks level button 0 and points at level button 1
+// through that button's hand gesture at child 2.
+void CheckTutorialLevels(const engine::CheckedFields& menu, engine::CheckContext& context) {
+  const ObjectData* levels = Referenced(menu, "LevelsParent");
+  if (!levels || !menu.value("tutorialMainMenu").is_string()) return;
+  const auto& buttons = engine::Contents(*levels).children;
+  if (buttons.size() < 2)
+    context.Fault(menu, "LevelsParent",
+                  "the tutorial leads to the second level: the map needs at least two buttons");
+  else if (!engine::ChildAt(buttons[1], 2))
+    context.Fault(menu.file, buttons[1].path, "children",
+                  "the tutorial points at this level button through its hand gesture at child 2");
+}
+
 void CheckChildText(const engine::CheckedFields& ui, const char* field, const char* role,
                     engine::CheckContext& context) {
   const ObjectData* control = Referenced(ui, field);
@@ -59,6 +73,7 @@ void CheckCharacterList(const engine::CheckedFields& menu, engine::CheckContext&
   if (!list.is_array()) return;  // an unset list is a required-field fault
   CheckIds(list, menu, context);
   CheckFaces(list.size(), menu, context);
+  CheckTutorialLevels(menu, context);
 }
 
 void CheckCharacterModels(const engine::CheckedFields& character, engine::CheckContext& context) {

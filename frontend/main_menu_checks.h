@@ -5,7 +5,8 @@
 
 // The shop's list: each character's ID is its place in the list (the gameplay scene
 // spawns by place, the level-map gate compares an ID with a place), and the face strip
-// has no more faces than there are characters, each an Image.
+// has no more faces than there are characters, each an Image. With a tutorial, the
+// level map has the second level's button and its hand gesture.
 void CheckCharacterList(const engine::CheckedFields& menu, engine::CheckContext& context);
 // A character's horse and rider templates carry an AnimalController at their root.
 void CheckCharacterModels(const engine::CheckedFields& character, engine::CheckContext& context);
