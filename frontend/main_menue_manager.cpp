@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
 
 #include "core/game_settings.h"
 #include "core/global_audio_player.h"
@@ -19,7 +18,6 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
-#include "frontend/character.h"
 #include "frontend/loading_controller.h"
 #include "frontend/tutorial_main_menu.h"
 #include "frontend/ui_manager_main_menue.h"
