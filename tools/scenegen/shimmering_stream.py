@@ -27,7 +27,7 @@ BLUE_STONES = [(0.0, 11.2), (0.15, 13.6), (-0.1, 16.0), (0.1, 18.4), (0.0, 20.8)
 # Grey stones beside the way, tempting but crumbling 0.8 s after the rider lands.
 GREY_STONES = [(3.3, 12.0), (3.0, 14.6), (3.4, 17.2), (3.1, 19.8), (-3.4, 12.6), (-3.1, 15.2), (-3.5, 17.8)]
 START = [0, 0, 2]
-FAILED_POINT = [3, -1.15, 10.8]
+FAILED_POINT = [6, -1.0, 9.9]
 # The bridge starts on the near bank and, stretched to its full y scale of 550,
 # reaches the far one.
 BRIDGE_START = [0, 0.02, 8.0]
@@ -108,11 +108,14 @@ def zones():
                       enter=[call(FAIL_CAMERA, "SetActive", False)]),
         levelkit.zone(L, "JumpHintZone", [0, 1, 7.4], [10, 2, 2.6], player, enter=[call(L, "JumpText", **LEVEL)],
                       once=True),
-        # Below the water's surface and the stones' tops: in here the rider has fallen in.
-        levelkit.zone(L, "WaterZone", [0, -2.0, 15.2], [190, 2.3, 16.5], player,
+        # Below the stones' tops, from the water's edge down: in here the rider has fallen in.
+        levelkit.zone(L, "WaterZone", [0, -1.825, 15.0], [190, 2.75, 18], player,
                       enter=[call(FAIL_CAMERA, "SetActive", True), call(L, "LevelFail", **LEVEL)]),
+        # Once across, the stream is behind the rider: walking back into it while the
+        # win plays out fails nothing.
         levelkit.zone(L, "FarBankZone", [0, 1.2, 25.6], [60, 2.4, 3.6], player,
-                      enter=[call(WIN_CAMERA, "SetActive", True), call(L, "LevelComplete", **LEVEL)], once=True),
+                      enter=[call(L + "/WaterZone", "SetActive", False), call(WIN_CAMERA, "SetActive", True),
+                             call(L, "LevelComplete", **LEVEL)], once=True),
     ]
 
 
@@ -156,7 +159,7 @@ def cut_scenes():
          camera_keys([(0, [6, 2.4, 29.5], [0, 1, 25]), (3.5, [-6, 3.2, 29], [0, 1, 25])]), 3.5),
         (["The cold current swept you off your feet...",
           "The far bank stays out of reach."],
-         camera_keys([(0, [7, 2.5, 6], [3, -1, 11]), (3.5, [-0.5, 4, 5], [3, -1, 12])]), 3.5))
+         camera_keys([(0, [10, 2.5, 5.5], [6, -1, 10.5]), (3.5, [2.5, 4, 5], [6, -1, 11])]), 3.5))
 
 
 def scenery():

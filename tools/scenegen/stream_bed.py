@@ -14,8 +14,8 @@ BED = -1.8  # the bed's floor
 WATER = -0.7  # the water's surface
 # Across the stream, from its middle: the flat floor, then the bank rising to the
 # meadow at BANK_TOP.
-FLOOR_HALF = 4.0
-BANK_TOP = 6.6
+FLOOR_HALF = 5.0
+BANK_TOP = 6.8
 # Beyond this far along x the stream fades into the far hills.
 REACH = 90.0
 
@@ -95,19 +95,19 @@ def trees():
         d = math.hypot(x / 1.3, (z - CROSSING) / 1.1)
         return h < min(max((d - 9) / 18, 0.12), 0.7)
     out = []
-    for x, z, h in dressing.scatter(51, 7.5, (-70, 70, -45, 80), keep, 2.0, clear_of_stream):
+    for x, z, h in dressing.scatter(51, 10.0, (-64, 64, -40, 76), keep, 2.0, clear_of_stream):
         kind = "pine" if h < 0.4 else "oak" if h < 0.8 else "birch"
         out.append((kind, x, round(height(x, z) - 0.05, 3), z, round(h * 3600 % 360), round(0.85 + 0.45 * h, 2)))
     return out
 
 
 def meadow_spots():
-    return dressing.scatter(55, 3.2, (-34, 34, -22, 54), lambda x, z, h: h < 0.6, -1.0, clear_of_grass)
+    return dressing.scatter(55, 4.4, (-34, 34, -22, 54), lambda x, z, h: h < 0.6, -1.0, clear_of_grass)
 
 
 def clear_of_grass(x, z, margin=0.0):
     # Grass grows down to the water's edge and on the way, but not on the start mark.
-    return abs(z - middle(x)) > 5.6 and math.hypot(x, z - 2) > 1.5
+    return abs(z - middle(x)) > 6.2 and math.hypot(x, z - 2) > 1.5
 
 
 def stones():
@@ -121,4 +121,4 @@ def stones():
 
 def clear_of_bank(x, z, margin=0.0):
     # On the banks' slopes, away from the crossing.
-    return 5.2 < abs(z - middle(x)) < 8.5 and abs(x) > 5.0
+    return 5.8 < abs(z - middle(x)) < 9.0 and abs(x) > 5.0
