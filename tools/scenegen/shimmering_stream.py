@@ -26,6 +26,8 @@ STONE_TOP = -0.15
 BLUE_STONES = [(0.0, 11.2), (0.15, 13.6), (-0.1, 16.0), (0.1, 18.4), (0.0, 20.8)]
 # Grey stones beside the way, tempting but crumbling 0.8 s after the rider lands.
 GREY_STONES = [(3.3, 12.0), (3.0, 14.6), (3.4, 17.2), (3.1, 19.8), (-3.4, 12.6), (-3.1, 15.2), (-3.5, 17.8)]
+# The box over a stone's top that the rider standing on it is in.
+TRIGGER = [1.2, 1, 1.2]
 START = [0, 0, 2]
 FAILED_POINT = [6, -1.0, 9.9]
 # The bridge starts on the near bank and, stretched to its full y scale of 550,
@@ -64,7 +66,9 @@ def blue_stone(k, x, z):
     path = "%s/Stones/BlueRock%d" % (L, k)
     # The rider standing on the stone is inside the trigger above it: the stone becomes
     # the respawn point, and a rider put back on it after a fall is seen from behind again.
-    return levelkit.zone(L + "/Stones", "BlueRock%d" % k, [x, STONE_TOP + 0.5, z], [1.7, 1, 1.7], ["Player"],
+    # The trigger is narrower than the top, so a rider sinking beside the stone never
+    # reaches it.
+    return levelkit.zone(L + "/Stones", "BlueRock%d" % k, [x, STONE_TOP + 0.5, z], TRIGGER, ["Player"],
                          enter=[call(L, "RegisterCube", path, **LEVEL), call(FAIL_CAMERA, "SetActive", False)],
                          rotation=[0, 40 * k, 0], children=[
         obj("Stone", [comp("MeshRenderer", mesh=model("stream_blue_stone_%d" % (k % 3)), material=material("stream_blue")),
@@ -79,7 +83,7 @@ def grey_stone(k, x, z):
                                   comp("SphereCollider", radius=0.22)], position=list(offset))
               for n, offset in enumerate(props.piece_offsets())]
     return obj("CrumblingRock%d" % k, [
-        comp("BoxCollider", isTrigger=True, center=[0, 0.5, 0], size=[1.7, 1, 1.7]),
+        comp("BoxCollider", isTrigger=True, center=[0, 0.5, 0], size=TRIGGER),
         comp("RockExplosion", OriginalRock=path + "/Whole", BreakRock=path + "/Pieces", explosionForce=6,
              explosionRadius=3, upwardsModifier=0.8),
     ], [obj("Whole", [comp("MeshRenderer", mesh=model("stream_grey_stone_%d" % (k % 3)), material=material("painted")),
@@ -195,7 +199,7 @@ def level():
         obj("PlayerPos", position=START),
         # The unicorn waits on the near bank, out of the way (the level hides it).
         obj("HorsePos", position=[-6, 0, -1], rotation=[0, 30, 0]),
-        obj("FailedPoint", position=FAILED_POINT, rotation=[0, -70, 0]),
+        obj("FailedPoint", position=FAILED_POINT),
         *cameras(),
         stones(),
         bridge(),
