@@ -10,6 +10,7 @@
 
 namespace {
 using nlohmann::json;
+using test::FieldOf;
 using test::ObjectAt;
 
 constexpr const char* kLevel = "/ShimmeringStreamLevel";
@@ -35,6 +36,11 @@ std::string In(const std::string& child) {
   return std::string(kLevel) + "/" + child;
 }
 
+// The rig the main camera renders through.
+std::string LiveRig(const json& dump) {
+  return FieldOf(ObjectAt(dump, "/Main Camera"), "CameraBrain", "liveRig").get<std::string>();
+}
+
 float RiderAxis(const json& dump, int axis) {
   return ObjectAt(dump, kRider)["position"][axis].get<float>();
 }
@@ -47,6 +53,7 @@ void ExpectWon(const test::ScenarioRun& run) {
   EXPECT_GT(RiderAxis(far, 1), -0.2f) << "up on the bank, not in the stream";
   EXPECT_TRUE(Shown(far, In("CutScenes/LevelCompleteCutScene")));
   EXPECT_TRUE(Shown(far, In("WinCamera")));
+  EXPECT_EQ(LiveRig(far), In("WinCamera#CameraRig"));
   EXPECT_FALSE(Shown(far, In("FailCamera")));
   EXPECT_FALSE(Shown(far, In("WaterZone"))) << "once across, the stream fails nothing";
   const json won = run.Dump("won.json");
@@ -57,6 +64,7 @@ void ExpectWon(const test::ScenarioRun& run) {
 // The rider lies in the stream at the failed point, seen through the fall's view.
 void ExpectFallen(const json& dump) {
   EXPECT_TRUE(Shown(dump, In("FailCamera")));
+  EXPECT_EQ(LiveRig(dump), In("FailCamera#CameraRig"));
   EXPECT_LT(RiderAxis(dump, 1), -0.5f) << "in the water";
   EXPECT_NEAR(RiderAxis(dump, 0), 6.0f, 0.5f) << "moved to the failed point";
   EXPECT_FALSE(Shown(dump, kComplete));
@@ -106,7 +114,8 @@ TEST(ShimmeringStreamBot, FallsFromTheThirdRockRespawnsOnItAndThenWins) {
 
   const json back = run.Dump("respawned.json");
   EXPECT_FALSE(Shown(back, kRespawnOffer));
-  EXPECT_FALSE(Shown(back, In("FailCamera"))) << "seen from behind again";
+  EXPECT_FALSE(Shown(back, In("FailCamera")));
+  EXPECT_EQ(LiveRig(back), "/RiderHorse/ThirdPersonRig#OrbitRig") << "seen from behind again";
   EXPECT_FALSE(Shown(back, "/Environment"));
   EXPECT_NEAR(RiderAxis(back, 2), 16.0f, 0.5f) << "on BlueRock2, the last rock reached";
   EXPECT_NEAR(RiderAxis(back, 1), -0.15f, 0.1f) << "standing on its top";

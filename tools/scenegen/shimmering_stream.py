@@ -29,13 +29,14 @@ GREY_STONES = [(3.3, 12.0), (3.0, 14.6), (3.4, 17.2), (3.1, 19.8), (-3.4, 12.6),
 # The box over a stone's top that the rider standing on it is in.
 TRIGGER = [1.2, 1, 1.2]
 START = [0, 0, 2]
-FAILED_POINT = [6, -1.0, 9.9]
+# In the shallows by the near bank, where the rider lying in the water shows.
+FAILED_POINT = [6, -0.85, 9.8]
 # The bridge starts on the near bank and, stretched to its full y scale of 550,
 # reaches the far one.
 BRIDGE_START = [0, 0.02, 8.0]
 
 MATERIALS = {
-    "stream_water": {"shader": "Transparent", "color": [0.5, 0.82, 1, 0.82], "mainTexture": "textures/water.png",
+    "stream_water": {"shader": "Transparent", "color": [0.5, 0.82, 1, 0.72], "mainTexture": "textures/water.png",
                      "mainTextureScale": [1, 1]},
     "stream_blue": {"shader": "Unlit", "color": [1, 1, 1, 1]},
     "stream_glow": {"shader": "Additive", "color": [0.7, 0.9, 1, 1]},
