@@ -21,7 +21,8 @@ constexpr const char* kRespawnOffer = "/Canvas/RespawnPanel";
 
 // The stream is the second row of the table; here it plays as a new player's first.
 test::ScenarioRun Play(const std::string& script) {
-  auto run = test::RunScenario(script, test::LevelContentArgs(1, {"--pref", "TutorialCompleted=int:1"}));
+  auto run =
+      test::RunScenario(script, test::LevelContentArgs(1, {"--pref", "TutorialCompleted=int:1"}));
   EXPECT_EQ(run.status, 0) << run.output;
   return run;
 }
@@ -78,6 +79,7 @@ TEST(ShimmeringStreamBot, HopsOverTheBlueRocksToTheFarBankAndWins) {
   EXPECT_FALSE(Shown(description, "/Environment")) << "the stream has its own woods";
   EXPECT_FALSE(Shown(description, "/RiderHorse/Horse/Body")) << "the rider crosses alone";
   EXPECT_TRUE(Shown(description, "/Canvas/GamePlayPanel/RockPathButton"));
+  EXPECT_TRUE(Shown(description, In("StreamSound"))) << "the stream is heard from the start";
 
   const json bank = run.Dump("near_bank.json");
   EXPECT_TRUE(Shown(bank, "/Canvas/GamePlayPanel/PlayerJumpButton/Hint"))
@@ -100,7 +102,8 @@ TEST(ShimmeringStreamBot, WalkingOffTheBankFallsInAndGivingUpFailsWithNothingSto
 
   const json failing = run.Dump("failing.json");
   EXPECT_FALSE(Shown(failing, kRespawnOffer));
-  EXPECT_TRUE(Shown(failing, In("CutScenes/LevelFailedCutScene"))) << "giving up tells the failed story";
+  EXPECT_TRUE(Shown(failing, In("CutScenes/LevelFailedCutScene")))
+      << "giving up tells the failed story";
   const json failed = run.Dump("failed.json");
   EXPECT_TRUE(Shown(failed, kFailed));
   EXPECT_FALSE(failed["store"].contains("TotalCompletedLevels"));

@@ -108,9 +108,10 @@ def bridge():
 def zones():
     player = ["Player"]
     return [
-        # Put back on the start mark after a fall, the rider is seen from behind again.
+        # The rider on the start mark hears the stream ahead; put back there after a
+        # fall, the rider is seen from behind again.
         levelkit.zone(L, "StartZone", [START[0], 1, START[2]], [5, 2, 5], player,
-                      enter=[call(FAIL_CAMERA, "SetActive", False)]),
+                      enter=[call(L + "/StreamSound", "SetActive", True), call(FAIL_CAMERA, "SetActive", False)]),
         levelkit.zone(L, "JumpHintZone", [0, 1, 7.4], [10, 2, 2.6], player, enter=[call(L, "JumpText", **LEVEL)],
                       once=True),
         # Below the stones' tops, from the water's edge down: in here the rider has fallen in.
@@ -183,6 +184,14 @@ def scenery():
     ])
 
 
+def stream_sound():
+    # Heard from the crossing, louder close to the water.
+    sound = levelkit.sound("StreamSound", "Stream.wav", volume=0.8, loop=True, spatial=True)
+    sound["components"][0]["fields"].update(minDistance=4, maxDistance=40)
+    sound["position"] = [0, -0.5, stream_bed.CROSSING]
+    return sound
+
+
 def level():
     return obj("ShimmeringStreamLevel", [
         comp("ShimmeringStream", PlayerPos=L + "/PlayerPos", HorsePos=L + "/HorsePos",
@@ -207,6 +216,7 @@ def level():
         *zones(),
         cut_scenes(),
         scenery(),
+        stream_sound(),
         levelkit.trees("Woods", stream_bed.trees()),
         bounds(L, *terrain.walled_area(), {"Player": "PlayerPos", "Animal": "HorsePos"}),
     ])
