@@ -52,8 +52,8 @@ MESHES = {"stream_terrain": stream_bed.GROUND.mesh, "stream_water_surface": stre
 
 def stone_collider(radius=props.TOP_RADIUS * 0.95, depth=props.DEPTH, sides=8):
     """MeshCollider fields: a column with a flat top at y 0, the stone to stand on."""
-    ring = [[round(radius * math.sin(2 * math.pi * k / sides), 3), 0, round(radius * math.cos(2 * math.pi * k / sides), 3)]
-            for k in range(sides)]
+    turns = [2 * math.pi * k / sides for k in range(sides)]
+    ring = [[round(radius * math.sin(a), 3), 0, round(radius * math.cos(a), 3)] for a in turns]
     vertices = ring + [[x, -depth, z] for x, _, z in ring] + [[0, 0, 0]]
     top = len(vertices) - 1
     triangles = []
@@ -72,7 +72,8 @@ def blue_stone(k, x, z):
     return levelkit.zone(L + "/Stones", "BlueRock%d" % k, [x, STONE_TOP + 0.5, z], TRIGGER, ["Player"],
                          enter=[call(L, "RegisterCube", path, **LEVEL), call(FAIL_CAMERA, "SetActive", False)],
                          rotation=[0, 40 * k, 0], children=[
-        obj("Stone", [comp("MeshRenderer", mesh=model("stream_blue_stone_%d" % (k % 3)), material=material("stream_blue")),
+        obj("Stone", [comp("MeshRenderer", mesh=model("stream_blue_stone_%d" % (k % 3)),
+                           material=material("stream_blue")),
                       comp("MeshCollider", **stone_collider())], position=[0, -0.5, 0]),
         obj("Glow", [comp("MeshRenderer", mesh=model("stream_glow"), material=material("stream_glow"),
                           castShadows=False)], position=[0, stream_bed.WATER - STONE_TOP - 0.5 + 0.03, 0])])
