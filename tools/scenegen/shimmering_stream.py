@@ -133,9 +133,9 @@ def cameras():
     return [
         obj("WinCamera", [comp("CameraRig", priority=30, lookAtOffset=[0, 1, 0], lens=lens)],
             position=[4.5, 2.8, 30.5], active=False),
-        obj("FailCamera", [comp("CameraRig", priority=30, followOffset=[2.5, 3.2, -4.5], offsetInTargetSpace=False,
-                                lookAtOffset=[0, 0.4, 0], lens=lens)],
-            position=[FAILED_POINT[0] + 2.5, 2, FAILED_POINT[2] - 4.5], active=False),
+        obj("FailCamera", [comp("CameraRig", priority=30, followOffset=[1.2, 2.2, -2.8], offsetInTargetSpace=False,
+                                lookAtOffset=[0, 0.2, 0], lens=lens)],
+            position=[FAILED_POINT[0] + 1.2, 1.4, FAILED_POINT[2] - 2.8], active=False),
     ]
 
 
