@@ -28,6 +28,10 @@ sox -n "${rate[@]}" NetExplosion.wav synth 0.6 brownnoise lowpass 600 fade 0 0.6
 sox -n "${rate[@]}" StickPick.wav synth 0.12 pluck E6 : synth 0.3 pluck B6 fade 0 0.3 0.2 vol 0.7
 # The stick dropping to the grass: a short low knock.
 sox -n "${rate[@]}" StickDrop.wav synth 0.15 triangle 180 fade 0 0.15 0.12 vol 0.8
+# The stream running over its stones: a soft burbling rush, faded at its ends so the
+# loop never clicks.
+sox -n "${rate[@]}" Stream.wav synth 4 pinknoise band 700 500 tremolo 3.1 35 tremolo 0.7 25 \
+  fade q 0.05 4 0.05 vol 0.5
 # A calm looping tune: a four-chord pad under a plucked melody, 8 s.
 sox -n "${rate[@]}" pad.wav synth 2 sine C4 sine E4 sine G4 : synth 2 sine A3 sine C4 sine E4 : \
   synth 2 sine F3 sine A3 sine C4 : synth 2 sine G3 sine B3 sine D4 vol 0.25

@@ -19,6 +19,9 @@ constexpr float kTravelSpeed = 0.3f;
 constexpr float kMaxFollowTurn = 135.0f;
 // A jump of the look-at point further than this (a respawn, a teleport) is a cut.
 constexpr float kCutDistance = 10.0f;
+// Faster than any gait, m/s: a character moving this fast in one frame was put there
+// (a respawn a few metres off), and went nowhere the heading should follow.
+constexpr float kPutSpeed = 30.0f;
 constexpr float kVelocitySmoothTime = 0.1f;
 
 // The outermost body carrying `target`: the target on foot, its horse once seated.
@@ -50,10 +53,15 @@ void OrbitRig::FollowHeading(const Vec3& carrierPosition, float dt) {
   if (dt <= 0) return;
   Vec3 step = (carrierPosition - lastCarrierPosition_) / dt;
   step.y = 0;
-  travel_ += (step - travel_) * DampFactor(kVelocitySmoothTime, dt);
   lastCarrierPosition_ = carrierPosition;
   sinceTurnedByHand_ += dt;
   clock_ += dt;
+  if (glm::length(step) > kPutSpeed) {
+    travel_ = Vec3(0.0f);
+    history_.clear();
+    return;
+  }
+  travel_ += (step - travel_) * DampFactor(kVelocitySmoothTime, dt);
   history_.push_back({clock_, glm::length(travel_) > kTravelSpeed,
                       glm::degrees(std::atan2(travel_.x, travel_.z))});
   const float then = clock_ - followDelay;

@@ -261,7 +261,9 @@ def respawn_panel():
         label("Title", "RIDE AGAIN?", size=72, bold=True, anchor=[0.5, 0.5], position=(0, 160), box=(900, 120)),
         button(p + "/RespawnButton", "RespawnPlayer", "RESPAWN", [0.5, 0.5], [200, -80], (360, 130), GREEN,
                "restart"),
-        button(p + "/GiveUpButton", "Restart", "GIVE UP", [0.5, 0.5], [-200, -80], (360, 130), RED, "close"),
+        # Giving up ends the level through its failed story (the level hooks that on);
+        # a restart here would skip the story and the failed screen.
+        button(p + "/GiveUpButton", "CloseRespawnPanel", "GIVE UP", [0.5, 0.5], [-200, -80], (360, 130), RED, "close"),
     ], box=(960, 560))
 
 

@@ -29,11 +29,11 @@ def trees(name, placed):
                                for k, (kind, x, y, z, yaw, size) in enumerate(placed)])
 
 
-def zone(level, name, position, size, tags, enter=(), leave=(), marker=None, once=False, **pose):
+def zone(level, name, position, size, tags, enter=(), leave=(), marker=None, once=False, children=(), **pose):
     """A trigger box at `position` of the level at path `level`, calling the bindings
     `enter` when a character of one of `tags` comes in and `leave` when it goes out.
     With `once` the zone switches itself off after its first entry. A `marker`
-    material draws a flat disc on the ground under it."""
+    material draws a flat disc on the ground under it; `children` go under the zone."""
     path = level + "/" + name
     entered = list(enter) + ([call(path, "SetActive", False)] if once else [])
     events = {"OnTriggerEnterEvent": entered}
@@ -41,7 +41,7 @@ def zone(level, name, position, size, tags, enter=(), leave=(), marker=None, onc
         events["OnTriggerExitEvent"] = list(leave)
     actions = [comp("ColliderActions", ObservedTag=tag, ShowCallBackEvents=[bool(entered), bool(leave), False],
                     **events) for tag in tags]
-    children = []
+    children = list(children)
     if marker:
         children.append(obj("Marker", [comp("MeshRenderer", mesh="Cylinder", material=material(marker))],
                             position=[0, -size[1] / 2 + 0.05, 0], scale=[size[0], 0.05, size[2]]))

@@ -68,6 +68,20 @@ TEST_F(OrbitRigTest, WalkingTowardsTheCameraLeavesTheHeadingAlone) {
   EXPECT_NEAR(rig->yaw, 0, 0.5f);
 }
 
+// A rider put back a few metres off (a respawn nearer than a cut) went nowhere: the
+// heading stays, and follows the next walk as ever.
+TEST_F(OrbitRigTest, ARiderPutAFewMetresOffLeavesTheHeadingAlone) {
+  Frames(1);
+  Walk(Vec3(0, 0, 3), 1);
+  for (Vec3 put : {Vec3(-6, 0, 6), Vec3(8, 0, 0)}) {
+    rider->transform().SetPosition(rider->transform().position() + put);
+    Frames(90);
+    EXPECT_NEAR(rig->yaw, 0, 0.5f);
+  }
+  Walk(Vec3(3, 0, 0), 4);
+  EXPECT_NEAR(rig->yaw, 90, 2);
+}
+
 TEST_F(OrbitRigTest, ADragOrTheLookStickTurnsItAndHoldsOffTheFollowing) {
   Frames(1);
   engine::Input::SetLookStick(engine::Vec2(1, 0));
