@@ -10,6 +10,9 @@ Writes, under CONTENT_DIR (default: the repository's content/):
   assets/levels/*.json                   the rows of the level table
   assets/game_settings.json              the feature switches
   assets/gameplay/*.json                 the materials of the parts
+  templates/levels/broken_starlight.json the Broken Starlight level (row 0) and its
+  templates/levels/starlight_beam.json   laser beam; models/starlight_terrain.obj and
+                                         starlight_meadow.obj its ground and flowers
   models/practice_*.obj                  the practice level's ground, path, pond and
                                          meadow (its grass and flowers in one mesh)
 
@@ -19,7 +22,7 @@ practice level, the scene around them and the materials.
 import sys
 
 from meshgen.objfile import write_obj
-from scenegen import character, gameplay_scene, practice_level
+from scenegen import broken_starlight, character, gameplay_scene, practice_level
 from scenegen.content import CHARACTER, LEVEL_TABLE, ROOT, SETTINGS, material, write
 from scenegen.materials import MATERIALS
 
@@ -28,7 +31,8 @@ def main():
     root = sys.argv[1] if len(sys.argv) > 1 else ROOT
     write(root, "scenes/gameplay.json", gameplay_scene.scene())
     write(root, CHARACTER, character.character())
-    practice_level.write_level(root, LEVEL_TABLE)
+    broken_starlight.write_level(root, LEVEL_TABLE[0])
+    practice_level.write_level(root, LEVEL_TABLE[1:])
     write(root, SETTINGS, gameplay_scene.game_settings())
     for name, fields in MATERIALS.items():
         write(root, material(name), {"type": "Material", "fields": fields})

@@ -22,16 +22,17 @@ def clear_of_routes(x, z, margin=0.0):
     return all(math.hypot(x - cx, z - cz) > r + margin for cx, cz, r in CLEAR)
 
 
-def scatter(seed, spacing, area, keep, margin=0.0):
+def scatter(seed, spacing, area, keep, margin=0.0, clear=clear_of_routes):
     """Jittered grid points over `area` (x0, x1, z0, z1) kept where `keep(x, z, h)`
-    (h a hash in [0, 1)) says so and clear of the routes."""
+    (h a hash in [0, 1)) says so and `clear(x, z, margin)` (by default: clear of the
+    practice field's routes)."""
     x0, x1, z0, z1 = area
     out = []
     for i in range(int((x1 - x0) / spacing) + 1):
         for j in range(int((z1 - z0) / spacing) + 1):
             x = x0 + (i + 0.15 + 0.7 * hash01(seed, i, j)) * spacing
             z = z0 + (j + 0.15 + 0.7 * hash01(seed, i, j, 1)) * spacing
-            if clear_of_routes(x, z, margin) and keep(x, z, hash01(seed, i, j, 2)):
+            if clear(x, z, margin) and keep(x, z, hash01(seed, i, j, 2)):
                 out.append((round(x, 2), round(z, 2), hash01(seed, i, j, 3)))
     return out
 
@@ -67,18 +68,19 @@ def rocks():
 FENCES = [((-19.0 + 2.3 * k, 42.0), 0) for k in range(6)] + [((24.0, 2.0 + 2.3 * k), 90) for k in range(5)]
 
 
-def meadow():
-    """Every grass tuft and flower patch of the field in one mesh, drawn at once."""
+def meadow(ground=height, clear=clear_of_routes, colours=((1.0, 0.55, 0.75), (1.0, 0.88, 0.3),
+                                                          (1.0, 1.0, 0.97), (0.5, 0.65, 1.0))):
+    """Every grass tuft and flower patch of the field in one mesh, drawn at once, on
+    the ground `ground(x, z)` and kept `clear` of the routes."""
     tufts = [nature.grass_tuft(20 + k) for k in range(2)]
-    colours = [(1.0, 0.55, 0.75), (1.0, 0.88, 0.3), (1.0, 1.0, 0.97), (0.5, 0.65, 1.0)]
     patches = [nature.flowers(c, 30 + k) for k, c in enumerate(colours)]
     out = Mesh()
-    for x, z, h in scatter(45, 5.5, (-34, 34, -22, 54), lambda x, z, h: h < 0.5, -2.0):
+    for x, z, h in scatter(45, 5.5, (-34, 34, -22, 54), lambda x, z, h: h < 0.5, -2.0, clear):
         turn = rotation("y", h * 360)
         piece = tufts[int(h * 100) % 2] if h < 0.36 else patches[int(h * 1000) % 4]
         size = 0.8 + 0.6 * h
         out.merge(piece.transformed(lambda p, t=turn, s=size, x=x, z=z: (t(p)[0] * s + x,
-                                                                          t(p)[1] * s + height(x, z),
+                                                                          t(p)[1] * s + ground(x, z),
                                                                           t(p)[2] * s + z), turn))
     return out
 
