@@ -3,33 +3,11 @@
 // heap allocations per frame once the scene has settled (the aim is none).
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "allocation_count.h"
 #include "engine/base/time.h"
 #include "engine/routine/routine.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween.h"
-
-namespace {
-std::atomic<long> allocations{0};
-}  // namespace
-
-// Counting every allocation means replacing the global operators; they pair malloc
-// with free, which the compiler cannot see through.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
 
 namespace {
 struct Spinner : engine::Component {
@@ -54,7 +32,7 @@ void BM_FrameOfTenThousandObjects(benchmark::State& state) {
     engine::Tweens::LocalMoveY(o->transform(), 1.0f, 1.0f).SetLoops(-1, engine::LoopType::Yoyo);
   }
   for (int i = 0; i < 10; ++i) world.Step(1.0f / 60);  // starts, first waits
-  const long before = allocations.load();
+  const long before = bench::Allocations();
   long frames = 0;
   for (auto _ : state) {
     world.Step(1.0f / 60);
@@ -64,7 +42,7 @@ void BM_FrameOfTenThousandObjects(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(frames) * count,
                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
   state.counters["allocations_per_frame"] =
-      static_cast<double>(allocations.load() - before) / static_cast<double>(frames);
+      static_cast<double>(bench::Allocations() - before) / static_cast<double>(frames);
 }
 BENCHMARK(BM_FrameOfTenThousandObjects)->Arg(10000)->Unit(benchmark::kMillisecond);
 }  // namespace

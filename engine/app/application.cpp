@@ -22,7 +22,7 @@ namespace engine {
 
 Application::Application(Options options)
     : options_(std::move(options)), contentChecks_(std::make_unique<ContentChecks>()) {
-  RegisterCoreCommands(commands_, dumpSections_);
+  RegisterCoreCommands(commands_, dumpSections_, pilot_);
 }
 
 Application::~Application() {
@@ -114,6 +114,7 @@ void Application::Frame() {
                        : std::chrono::duration<float>(now - lastFrame_).count();
     lastFrame_ = now;
   }
+  pilot_.Steer();
   world_->Step(frameSeconds);
   for (auto& service : services_)
     if (service->WantsQuit()) Quit();

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/app/stick_pilot.h"
 #include "engine/service/dump.h"
 #include "engine/service/options.h"
 #include "engine/service/script_commands.h"
@@ -29,6 +30,10 @@ class Application : public ScriptHost {
   void OnBeforeFirstScene(std::function<bool(std::string& error)> step);
   // The process exit status: 0 done, 1 content error, 2 usage or script error.
   int Run();
+  // What Run does before the first frame: the content, the services, the first
+  // scene. For a program that steps the frames itself (RunFrames); a content error
+  // throws.
+  int Start();
 
   // The authoring checks every scene load runs; the game adds its own before Run.
   ContentChecks& contentChecks() { return *contentChecks_; }
@@ -42,7 +47,6 @@ class Application : public ScriptHost {
   void Quit() override;
 
  private:
-  int Start();
   void Frame();
   int RunScript();
   void StopServices();
@@ -50,6 +54,7 @@ class Application : public ScriptHost {
   Options options_;
   ScriptCommands commands_;
   DumpSections dumpSections_;
+  StickPilot pilot_;
   std::unique_ptr<World> world_;
   std::unique_ptr<ContentChecks> contentChecks_;  // outlives the scene source below
   std::unique_ptr<ContentLibrary> library_;

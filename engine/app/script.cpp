@@ -7,11 +7,13 @@
 #include <sstream>
 #include <string_view>
 
+#include "engine/app/stick_pilot.h"
 #include "engine/base/number_text.h"
 #include "engine/base/wall_clock.h"
 #include "engine/input/input.h"
 #include "engine/reflect/link_context.h"
 #include "engine/reflect/live_links.h"
+#include "engine/render/line_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "engine/service/dump.h"
@@ -151,7 +153,8 @@ std::vector<ScriptLine> ParseScript(const std::string& text) {
   return lines;
 }
 
-void RegisterCoreCommands(ScriptCommands& commands, const DumpSections& sections) {
+void RegisterCoreCommands(ScriptCommands& commands, const DumpSections& sections,
+                          StickPilot& pilot) {
   commands.Register("wait", [](const ScriptLine& l, ScriptHost& host) {
     Need(l, 1, 1, "wait SECONDS");
     const double seconds = Number(l.words[0], l, std::numeric_limits<double>::max());
@@ -203,8 +206,16 @@ void RegisterCoreCommands(ScriptCommands& commands, const DumpSections& sections
     std::string error;
     if (!StateDump::Write(World::current(), sections, Name(l, 0), error)) Fail(l, error);
   });
-  commands.Register("stick", [](const ScriptLine& l, ScriptHost&) {
-    Need(l, 2, 2, "stick X Y");
+  commands.Register("stick", [&pilot](const ScriptLine& l, ScriptHost&) {
+    Need(l, 2, 2, "stick X Y or stick along TARGET");
+    if (l.words[0] == "along") {
+      SceneObject* line = ObjectOf(ResolveTarget(l.words[1]));
+      if (!line || !line->GetComponent<LineRenderer>())
+        Fail(l, l.words[1] + " is not a scene object with a LineRenderer");
+      pilot.Follow(line);
+      return;
+    }
+    pilot.Follow(nullptr);
     Input::SetStick(Vec2(Number(l.words[0], l), Number(l.words[1], l)));
   });
   commands.Register("key", [](const ScriptLine& l, ScriptHost&) {

@@ -7,6 +7,7 @@
 namespace engine {
 
 class DumpSections;
+class StickPilot;
 
 // Reads a scenario script: one command a line, '#' starts a comment outside double
 // quotes, a leading UTF-8 byte order mark is skipped. Throws ScriptError naming the line
@@ -14,7 +15,9 @@ class DumpSections;
 std::vector<ScriptLine> ParseScript(const std::string& text);
 
 // The core scenario commands (wait, frames, call, set, move, clock, dump, stick, key,
-// quit); `dump` writes the application's sections too.
-void RegisterCoreCommands(ScriptCommands& commands, const DumpSections& sections);
+// quit); `dump` writes the application's sections too, and `stick along TARGET` hands
+// the stick to `pilot`.
+void RegisterCoreCommands(ScriptCommands& commands, const DumpSections& sections,
+                          StickPilot& pilot);
 
 }  // namespace engine

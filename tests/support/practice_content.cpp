@@ -1,56 +1,97 @@
 #include "practice_content.h"
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
 
 namespace test {
 namespace fs = std::filesystem;
 
 namespace {
-// Removed when the test program ends.
-struct Folder {
-  fs::path path;
-  ~Folder() {
+// A copy of the shipped content, removed when the test program ends. Files are hard
+// links where the file system allows, so the copy is cheap.
+struct ContentCopy {
+  explicit ContentCopy(const std::string& name)
+      : path(fs::temp_directory_path() / ("sr-" + name + "-" + std::to_string(::getpid()))) {
+    fs::remove_all(path);
+    std::error_code linked;
+    fs::copy(SR_CONTENT_DIR, path,
+             fs::copy_options::recursive | fs::copy_options::create_hard_links, linked);
+    if (linked) {
+      fs::remove_all(path);
+      fs::copy(SR_CONTENT_DIR, path, fs::copy_options::recursive);
+    }
+  }
+  ~ContentCopy() {
     std::error_code ignored;
     fs::remove_all(path, ignored);
   }
-};
-
-// Copies every file of `from` over its namesake under `to`. Each file is removed
-// first: a hard link into the shipped content would otherwise be written through.
-void Overlay(const fs::path& from, const fs::path& to) {
-  for (const auto& entry : fs::recursive_directory_iterator(from)) {
-    if (!entry.is_regular_file()) continue;
-    const fs::path target = to / fs::relative(entry.path(), from);
+  // Puts `from` in place of the copy's file `relative`. The old file is removed first:
+  // a hard link into the shipped content would otherwise be written through.
+  void Replace(const std::string& relative, const fs::path& from) const {
+    const fs::path target = path / relative;
     fs::create_directories(target.parent_path());
     fs::remove(target);
-    fs::copy_file(entry.path(), target);
+    fs::copy_file(from, target);
   }
+  fs::path path;
+};
+
+// The rows of the shipped level table, from the gameplay scene's GameManager.
+std::vector<std::string> LevelTable() {
+  const auto scene =
+      nlohmann::json::parse(std::ifstream(fs::path(SR_CONTENT_DIR) / "scenes/gameplay.json"));
+  for (const auto& object : scene["objects"])
+    for (const auto& component : object.value("components", nlohmann::json::array()))
+      if (component["type"] == "GameManager")
+        return component["fields"]["LevelManager"].get<std::vector<std::string>>();
+  return {};
+}
+
+std::vector<std::string> GameplayArgs(const std::string& content, std::vector<std::string> more) {
+  more.insert(more.begin(), {"--content", content, "--scene", "2"});
+  return more;
 }
 }  // namespace
 
 const std::string& PracticeContent() {
-  static const Folder folder = [] {
-    Folder made{fs::temp_directory_path() / ("sr-practice-" + std::to_string(::getpid()))};
-    fs::remove_all(made.path);
-    std::error_code linked;
-    fs::copy(SR_CONTENT_DIR, made.path,
-             fs::copy_options::recursive | fs::copy_options::create_hard_links, linked);
-    if (linked) {
-      fs::remove_all(made.path);
-      fs::copy(SR_CONTENT_DIR, made.path, fs::copy_options::recursive);
-    }
-    Overlay(SR_PRACTICE_LEVEL_DIR, made.path);
+  static const ContentCopy copy = [] {
+    ContentCopy made("practice");
+    for (const auto& entry : fs::recursive_directory_iterator(SR_PRACTICE_LEVEL_DIR))
+      if (entry.is_regular_file())
+        made.Replace(fs::relative(entry.path(), SR_PRACTICE_LEVEL_DIR).string(), entry.path());
     return made;
   }();
-  static const std::string path = folder.path.string();
+  static const std::string path = copy.path.string();
   return path;
 }
 
 std::vector<std::string> PracticeArgs(std::vector<std::string> more) {
-  more.insert(more.begin(), {"--content", PracticeContent(), "--scene", "2"});
-  return more;
+  return GameplayArgs(PracticeContent(), std::move(more));
+}
+
+std::string LevelContent(int row) {
+  static std::map<int, std::unique_ptr<ContentCopy>> copies;
+  std::unique_ptr<ContentCopy>& copy = copies[row];
+  if (!copy) {
+    const std::vector<std::string> table = LevelTable();
+    if (row < 0 || row >= static_cast<int>(table.size())) {
+      ADD_FAILURE() << "the level table has no row " << row;
+      return SR_CONTENT_DIR;
+    }
+    copy = std::make_unique<ContentCopy>("level" + std::to_string(row));
+    copy->Replace(table[0], fs::path(SR_CONTENT_DIR) / table[row]);
+  }
+  return copy->path.string();
+}
+
+std::vector<std::string> LevelContentArgs(int row, std::vector<std::string> more) {
+  return GameplayArgs(LevelContent(row), std::move(more));
 }
 
 }  // namespace test

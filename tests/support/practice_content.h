@@ -1,16 +1,23 @@
 #pragma once
-// The shipped content with the practice level in both rows of the level table: a flat
-// meadow with a goal zone and a fail zone (tools/make_practice_fixture.py), on which
-// the gameplay tests ride through the game's core without a quest's own rules.
+// Copies of the shipped content for the gameplay tests, made once per test program
+// in a temporary folder:
+// - the practice content: the practice level in both rows of the level table, a flat
+//   meadow with a goal zone and a fail zone (tools/make_practice_fixture.py), on
+//   which the gameplay tests ride through the game's core without a quest's rules;
+// - a level's content: the shipped content whose first row plays another row of the
+//   table, so a run starts straight in that level as a new player's first level.
 #include <string>
 #include <vector>
 
 namespace test {
 
-// The content root, made once per test program in a temporary folder.
 const std::string& PracticeContent();
-
 // The game's options that play the gameplay scene on it, followed by `more`.
 std::vector<std::string> PracticeArgs(std::vector<std::string> more = {});
+
+// The content whose first row is row `row` of the shipped level table.
+std::string LevelContent(int row);
+// The game's options that play the gameplay scene on it, followed by `more`.
+std::vector<std::string> LevelContentArgs(int row, std::vector<std::string> more = {});
 
 }  // namespace test
