@@ -76,7 +76,7 @@ def beacon(height=6.0, segments=12):
 def _strand(a, b, sag, colour):
     mid = tuple((x + y) / 2 for x, y in zip(a, b))
     mid = (mid[0] * (1 + sag), mid[1], mid[2] * (1 + sag))
-    return tube([(a, 0.03, 0.03), (mid, 0.03, 0.03), (b, 0.03, 0.03)], colour, 5)
+    return tube([(a, 0.03, 0.03), (mid, 0.03, 0.03), (b, 0.03, 0.03)], colour, 4)
 
 
 def _dome_point(radius, height, ring, rings, k, count):
@@ -87,7 +87,7 @@ def _dome_point(radius, height, ring, rings, k, count):
     return (r * math.cos(a), height * math.cos(t * math.pi / 2) + 0.05, r * math.sin(a))
 
 
-def net(radius=1.9, height=2.6, rings=5, count=12):
+def net(radius=1.9, height=2.6, rings=4, count=10):
     """The magic net thrown over the unicorn: a dome of glowing cords knotted into
     diamonds, a knot at each crossing, pegged to the ground at the rim."""
     parts = []
@@ -100,10 +100,10 @@ def net(radius=1.9, height=2.6, rings=5, count=12):
                 shade = p.mix(NET, (1, 1, 1), 0.2 * hash01(61, ring, k, step))
                 parts.append(_strand(here, there, 0.04, shade))
             if ring or not k:
-                parts.append(ellipsoid(here, (0.07, 0.07, 0.07), NET_KNOT, 6, 4))
+                parts.append(ellipsoid(here, (0.07, 0.07, 0.07), NET_KNOT, 4, 3))
     for k in range(count):
         x, _, z = _dome_point(radius, height, rings, rings, k, count)
-        parts.append(ellipsoid((x, 0.1, z), (0.08, 0.16, 0.08), p.mix(NET_KNOT, p.GOLD, 0.5), 6, 4))
+        parts.append(ellipsoid((x, 0.1, z), (0.08, 0.16, 0.08), p.mix(NET_KNOT, p.GOLD, 0.5), 5, 3))
     return Mesh().merge(*parts)
 
 

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/input.h"
+#include "engine/ui/button.h"
 #include "engine/ui/event_trigger.h"
+#include "engine/ui/image.h"
 #include "engine/ui/joystick.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
@@ -52,6 +54,32 @@ TEST_F(ControlsTest, ASliderTakesItsValueFromThePointerAndMovesItsFill) {
   EXPECT_EQ(slider->value, 13.0f);
   engine::UiLayout::LayOutAll();
   EXPECT_NEAR(fill->GetComponent<engine::RectTransform>()->size().x, 400 * 0.3f, 0.01);
+}
+
+TEST_F(ControlsTest, ALockedButtonDrawsDimmedAndTakesNoClicksUntilUnlocked) {
+  engine::SceneObject* box = Panel("Run", nullptr, 0, 0, 100, 100);
+  auto* image = box->GetComponent<engine::Image>();
+  auto* button = box->AddComponent<engine::Button>();
+  int clicks = 0;
+  button->onClick.AddListener([&] { ++clicks; });
+  engine::UiLayout::LayOutAll();
+  const engine::Color live = image->drawnColor();
+  for (bool byFlag : {false, true}) {
+    if (byFlag)
+      button->interactable = false;
+    else
+      button->SetEnabled(false);
+    engine::UiLayout::LayOutAll();
+    EXPECT_EQ(image->drawnColor(), image->color * button->disabledColor) << byFlag;
+    Tap(50, 50);
+    EXPECT_EQ(clicks, 0) << byFlag;
+    button->interactable = true;
+    button->SetEnabled(true);
+    engine::UiLayout::LayOutAll();
+    EXPECT_EQ(image->drawnColor(), live) << byFlag;
+  }
+  Tap(50, 50);
+  EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(ControlsTest, AnEventTriggerRelaysPressAndRelease) {
