@@ -107,4 +107,73 @@ TEST(BrokenStarlightBot, WorkingTheNetByHandTightensItAndLosesTheUnicorn) {
       << "nothing is stored on a failure";
   EXPECT_FALSE(failed["store"].contains("totalCash"));
 }
+
+int Step(const json& dump) {
+  return dump["statics"]["SaveDataManager.TutorialCurrentStep"].get<int>();
+}
+bool Enabled(const json& dump, const std::string& path, const std::string& type) {
+  const json object = ObjectAt(dump, path);
+  for (const json& component : object["components"])
+    if (component["type"] == type) return component["enabled"].get<bool>();
+  ADD_FAILURE() << path << " carries no " << type;
+  return false;
+}
+std::string Instruction(const json& dump) {
+  const std::string box = "/Canvas/TutorialPanel/StepsDescriptionPanel";
+  if (!Shown(dump, box)) return "";
+  return FieldOf(ObjectAt(dump, box + "/StepsDescriptionText"), "Text", "text").get<std::string>();
+}
+
+struct TaughtStep {
+  const char* dump;
+  int step;
+  const char* control;  // under the play screen
+  const char* instruction;
+};
+
+TEST(BrokenStarlightBot, ANewPlayerMeetsTheTutorialsStepsInOrderOnTheWay) {
+  auto run = test::RunScenario("bot_broken_starlight_tutorial.txt", test::LevelContentArgs(0));
+  ASSERT_EQ(run.status, 0) << run.output;
+
+  const json open = run.Dump("open.json");
+  EXPECT_EQ(Step(open), 0);
+  EXPECT_EQ(Instruction(open), "Drag the stick to walk toward the glowing light.");
+  EXPECT_TRUE(Hud(open, "Joystick"));
+  for (const char* hidden : {"PlayerRunButton", "PathOnButton", "PlayerJumpButton", "AttackButton"})
+    EXPECT_FALSE(Hud(open, hidden)) << hidden;
+
+  // Each step shows its control live with the hand on it, holds the stick and tells
+  // what to do; the previous step's hand is gone once its control was used.
+  const TaughtStep steps[] = {
+      {"step1.json", 1, "PlayerRunButton", "Tap RUN to go faster!"},
+      {"step2.json", 2, "PathOnButton", "Tap PATH ON to see the way to the Magic Stick."},
+      {"step3.json", 3, "PlayerJumpButton", "Tap JUMP to leap!"},
+      {"step4.json", 4, "AttackButton", "Tap MAGIC to call up your magic!"},
+      {"step5.json", 5, "CameraMovePanel", "Drag the screen to look around for the unicorn."},
+  };
+  const char* previous = nullptr;
+  for (const TaughtStep& step : steps) {
+    SCOPED_TRACE(step.dump);
+    const json dump = run.Dump(step.dump);
+    EXPECT_EQ(Step(dump), step.step);
+    EXPECT_TRUE(Hud(dump, step.control));
+    EXPECT_TRUE(Hud(dump, step.control + std::string("/Hand")));
+    EXPECT_EQ(Instruction(dump), step.instruction);
+    EXPECT_FALSE(Enabled(dump, std::string(kHud) + "Joystick", "Joystick"));
+    if (step.step < 5) {
+      EXPECT_TRUE(Enabled(dump, kHud + std::string(step.control), "Button"));
+    }
+    if (previous) {
+      EXPECT_FALSE(Hud(dump, previous + std::string("/Hand")));
+    }
+    previous = step.control;
+  }
+  EXPECT_FALSE(Enabled(run.Dump("step2.json"), std::string(kHud) + "PlayerWalkButton", "Button"))
+      << "the controls not taught are locked";
+
+  const json looked = run.Dump("looked.json");
+  EXPECT_EQ(Instruction(looked), "") << "looking around ends the last instruction";
+  EXPECT_TRUE(Enabled(looked, std::string(kHud) + "Joystick", "Joystick"));
+  EXPECT_TRUE(Enabled(looked, std::string(kHud) + "AttackButton", "Button"));
+}
 }  // namespace

@@ -298,7 +298,9 @@ def level():
         obj("Ground", [comp("MeshCollider", **GROUND.collider())], [
             obj("Grass", [comp("MeshRenderer", mesh=model("starlight_terrain"), material=material("grass"),
                                   castShadows=False)])]),
-        obj("PlayerPos", position=[px, ground_y(px, pz), pz]),
+        # The rider sets out facing the stick's beacon.
+        obj("PlayerPos", position=[px, ground_y(px, pz), pz],
+            rotation=[0, round(math.degrees(math.atan2(STICK[0] - px, STICK[1] - pz)), 2), 0]),
         # The horse lies in the net facing the rider's way in.
         obj("HorsePos", position=[hx, ground_y(hx, hz), hz], rotation=[0, 200, 0]),
         obj("Waypoint", position=[wx, ground_y(wx, wz), wz]),
