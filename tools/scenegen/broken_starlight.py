@@ -178,8 +178,14 @@ def net():
     shimmer = obj("Shimmer", [comp("ParticleBurst", count=4, lifetime=1.6, speed=0.5, size=0.12, gravity=-0.4,
                                    startColor=[0.85, 0.6, 1, 1], endColor=[0.5, 0.7, 1, 0], loop=True,
                                    interval=0.3, material=material("starlight_spark"))], position=[0, 1.6, 0])
-    trap = obj("TrapNet", children=[
-        obj("Mesh", [comp("MeshRenderer", mesh=model("starlight_net"), material=material("painted"))]),
+    # Its cords stop the rider at the rim (clear of the horse inside), until it bursts.
+    # They move with the net, so the ground's navigation leaves them out and the path
+    # still runs to the horse.
+    cords = [obj("Cord%d" % k, [comp("BoxCollider", center=[0, 1, 0], size=[1.6, 2, 0.3])],
+                 position=[round(1.95 * math.sin(k * math.pi / 4), 3), 0, round(1.95 * math.cos(k * math.pi / 4), 3)],
+                 rotation=[0, k * 45, 0]) for k in range(8)]
+    trap = obj("TrapNet", [comp("Rigidbody", isKinematic=True, useGravity=False)], [
+        obj("Mesh", [comp("MeshRenderer", mesh=model("starlight_net"), material=material("painted"))], cords),
         obj("Ring", [comp("MeshRenderer", mesh=model("starlight_glow"), material=material("starlight_ring"),
                           castShadows=False), comp("AutoRotary", vector=[0, -15, 0])],
             position=[0, 0.05, 0], scale=[2.6, 1, 2.6])])
