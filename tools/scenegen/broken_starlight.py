@@ -89,7 +89,7 @@ MATERIALS = {
                       "skyHorizonColor": [0.95, 0.62, 0.7, 1], "groundColor": [0.42, 0.36, 0.6, 1],
                       "skyExponent": 1.2, "sunSize": 3.5},
     "starlight_glow": {"shader": "Additive", "color": [1, 0.85, 0.45, 0.9]},
-    "starlight_beam": {"shader": "Additive", "color": [0.6, 0.95, 1, 1]},
+    "starlight_beam": {"shader": "Additive", "color": [0.35, 1, 1, 1]},
     "starlight_spark": {"shader": "Additive", "color": [1, 1, 1, 1]},
     "starlight_ring": {"shader": "Transparent", "color": [0.75, 0.55, 1, 0.35]},
 }
@@ -99,7 +99,7 @@ def beam():
     """The laser from the stick's tip: a bright line with sparks where it meets the net,
     narrowing away once the laser button is let go."""
     return obj("StarlightBeam", [
-        comp("LineRenderer", startWidth=0.16, endWidth=0.1, startColor=[1, 1, 1, 1], endColor=[0.7, 0.5, 1, 1],
+        comp("LineRenderer", startWidth=0.3, endWidth=0.2, startColor=[1, 1, 1, 1], endColor=[0.75, 0.55, 1, 1],
              material=material("starlight_beam"), castShadows=False),
         comp("LaserBeam", MaxLength=BEAM_LENGTH, FadeTime=0.3),
         comp("LaserSparks")], [
@@ -118,7 +118,7 @@ def magic_stick():
     s = L + "/MagicStick"
     x, z = STICK
     return obj("MagicStick", [
-        comp("Carried", holderTag="Player", offset=[0.3, 1.0, 0.3]),
+        comp("Carried", holderTag="Player", offset=[0.45, 1.05, 0.3]),
         comp("LaserEmitter", FirePoint=s + "/Tip", Prefabs=[BEAM])], [
         obj("Model", [comp("MeshRenderer", mesh=model("starlight_stick"), material=material("painted"))],
             rotation=[0, 0, 35]),
