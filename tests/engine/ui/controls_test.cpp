@@ -94,6 +94,25 @@ TEST_F(ControlsTest, AnEventTriggerRelaysPressAndRelease) {
   EXPECT_EQ(heard, (std::vector<std::string>{"down", "up"}));
 }
 
+TEST_F(ControlsTest, ALockedJoystickDrawsDimmedAndLetsGo) {
+  engine::Input::Reset();
+  engine::SceneObject* area = Panel("Joystick", nullptr, 0, 0, 200, 200);
+  auto* knob = Panel("Handle", area, 90, 90, 20, 20)->GetComponent<engine::Image>();
+  auto* stick = area->AddComponent<engine::Joystick>();
+  stick->handle.Reset(knob->gameObject().GetComponent<engine::RectTransform>());
+  auto* base = area->GetComponent<engine::Image>();
+  const engine::Color live = base->drawnColor();
+  Press(150, 100);
+  stick->SetEnabled(false);
+  EXPECT_EQ(engine::Input::Stick(), Vec2(0.0f)) << "locked under the finger, the rider stops";
+  EXPECT_NE(base->drawnColor(), live);
+  EXPECT_NE(knob->drawnColor(), knob->color);
+  Release(150, 100);
+  stick->SetEnabled(true);
+  EXPECT_EQ(base->drawnColor(), live);
+  EXPECT_EQ(knob->drawnColor(), knob->color);
+}
+
 TEST_F(ControlsTest, TheJoystickFeedsTheStickAndSpringsBackToRest) {
   engine::Input::Reset();
   engine::SceneObject* area = Panel("Joystick", nullptr, 0, 0, 200, 200);
