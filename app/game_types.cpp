@@ -8,8 +8,12 @@
 #include "engine/content/required_fields_check.h"
 #include "engine/ui/key_shortcut.h"
 #include "engine/ui/key_shortcut_check.h"
+#include "frontend/character.h"
 #include "frontend/level_buttons_check.h"
+#include "frontend/main_menu_checks.h"
+#include "frontend/main_menue_manager.h"
 #include "frontend/register_frontend_types.h"
+#include "frontend/ui_manager_main_menue.h"
 #include "gameplay/button_command_check.h"
 #include "gameplay/character_layout_check.h"
 #include "gameplay/game_manager.h"
@@ -21,8 +25,8 @@
 void RegisterGameTypes() {
   engine::RegisterEngineTypes();
   RegisterCoreGameTypes();
-  RegisterFrontendTypes();
   RegisterEconomyTypes();
+  RegisterFrontendTypes();
   RegisterGameplayTypes();
   RegisterPathCutSceneTutorialTypes();
   RegisterLevelsTypes();
@@ -35,7 +39,9 @@ void AddGameContentChecks(engine::ContentChecks& checks) {
   checks.AddFor<engine::KeyShortcut>(engine::CheckKeyShortcutButton);
   checks.AddFor<GameManager>(CheckCharacterLayout);
   checks.AddFor<GameManager>(CheckLevelTemplates);
-  // Applies once the main menu's controller is registered with its level map.
+  checks.AddFor<MainMenueManager>(CheckCharacterList);
+  checks.AddFor<Character>(CheckCharacterModels);
+  checks.AddFor<UIManagerMainMenue>(CheckMenuControls);
   checks.Add(
       LevelButtonsCheck({"MainMenueManager", "LevelsParent", "GameManager", "LevelManager"}));
 }

@@ -3,11 +3,11 @@
 // heap allocations per frame once the scene has settled (the aim is none).
 #include <benchmark/benchmark.h>
 
-#include "allocation_count.h"
 #include "engine/base/time.h"
 #include "engine/routine/routine.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween.h"
+#include "support/allocation_count.h"
 
 namespace {
 struct Spinner : engine::Component {

@@ -12,7 +12,6 @@
 #include <filesystem>
 #include <string>
 
-#include "allocation_count.h"
 #include "core/save_data_manager.h"
 #include "engine/app/application.h"
 #include "engine/app/platform_services.h"
@@ -20,6 +19,7 @@
 #include "engine/input/input.h"
 #include "engine/service/options.h"
 #include "game_types.h"
+#include "support/allocation_count.h"
 
 namespace {
 namespace fs = std::filesystem;

@@ -1,6 +1,7 @@
 #include "core/register_core_game_types.h"
 
 #include "core/audio_manager.h"
+#include "core/game_settings.h"
 #include "core/save_data_manager.h"
 #include "core/time_to_live.h"
 #include "engine/audio/audio_source.h"
@@ -24,6 +25,15 @@ void RegisterCoreGameTypes() {
       .Op("Play", &AudioManager::Play)
       .Op("PlayMusic", &AudioManager::PlayMusic)
       .Op("MusicOnOff", &AudioManager::MusicOnOff);
+  TypeBuilder<GameSettings>("GameSettings")
+      .Field("IsLeaderBoardEnableDuringGamePlay", &GameSettings::IsLeaderBoardEnableDuringGamePlay)
+      .Field("IsLeaderBoardEnableAtLevelComplete",
+             &GameSettings::IsLeaderBoardEnableAtLevelComplete)
+      .Field("IsShowCharacterSelectionBottomFaces",
+             &GameSettings::IsShowCharacterSelectionBottomFaces)
+      .Field("IsTutorialCompletedForTestingOnly", &GameSettings::IsTutorialCompletedForTestingOnly)
+      .Field("IsAllLevelsCompeletedForTestingOnly",
+             &GameSettings::IsAllLevelsCompeletedForTestingOnly);
   TypeBuilder<TimeToLive>("TimeToLive").Field("LifeTime", &TimeToLive::LifeTime);
   SaveDataManager::RegisterDumpValues();
 }

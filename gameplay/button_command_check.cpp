@@ -7,6 +7,7 @@
 
 #include "engine/content/object_data.h"
 #include "engine/reflect/type_info.h"
+#include "frontend/main_menue_manager.h"
 #include "gameplay/game_manager.h"
 #include "gameplay/tutorial_game_play.h"
 
@@ -24,6 +25,7 @@ const std::vector<Handler>& Handlers() {
   static const std::vector<Handler> handlers = {
       {typeid(GameManager), &GameManager::KnowsCommand},
       {typeid(TutorialGamePlay), &TutorialGamePlay::KnowsCommand},
+      {typeid(MainMenueManager), &MainMenueManager::KnowsCommand},
   };
   return handlers;
 }

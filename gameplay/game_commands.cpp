@@ -3,11 +3,11 @@
 
 #include "core/global_audio_player.h"
 #include "core/save_data_manager.h"
+#include "core/settings_feedback.h"
 #include "engine/anim/animal_controller.h"
 #include "engine/anim/animator.h"
 #include "engine/base/log.h"
 #include "engine/base/time.h"
-#include "engine/platform/haptics.h"
 #include "engine/platform/url_opener.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/world.h"
@@ -169,7 +169,7 @@ void GameManager::PlaySound(std::string name) {
 }
 
 void GameManager::PlayVibration() {
-  if (SaveDataManager::vibration()) engine::Haptics::Vibrate(45);
+  VibrateIfEnabled();
 }
 
 void GameManager::RestartAnimation(std::string value) {

@@ -1,6 +1,7 @@
 #include "gameplay/register_gameplay_types.h"
 
 #include "core/audio_manager.h"
+#include "core/game_settings.h"
 #include "economy/cash_collection_controll.h"
 #include "engine/anim/animal_controller.h"
 #include "engine/camera/camera.h"
@@ -13,7 +14,6 @@
 #include "engine/ui/toggle.h"
 #include "gameplay/cut_scene_manager.h"
 #include "gameplay/game_manager.h"
-#include "gameplay/game_settings.h"
 #include "gameplay/level_manager.h"
 #include "gameplay/tutorial_game_play.h"
 #include "gameplay/ui_manager.h"
@@ -29,15 +29,6 @@ void RegisterAssets() {
       .Required()
       .Field("totalTarget", &LevelManager::totalTarget)
       .Field("LevelDescription", &LevelManager::LevelDescription);
-  TypeBuilder<GameSettings>("GameSettings")
-      .Field("IsLeaderBoardEnableDuringGamePlay", &GameSettings::IsLeaderBoardEnableDuringGamePlay)
-      .Field("IsLeaderBoardEnableAtLevelComplete",
-             &GameSettings::IsLeaderBoardEnableAtLevelComplete)
-      .Field("IsShowCharacterSelectionBottomFaces",
-             &GameSettings::IsShowCharacterSelectionBottomFaces)
-      .Field("IsTutorialCompletedForTestingOnly", &GameSettings::IsTutorialCompletedForTestingOnly)
-      .Field("IsAllLevelsCompeletedForTestingOnly",
-             &GameSettings::IsAllLevelsCompeletedForTestingOnly);
 }
 
 void RegisterHud() {

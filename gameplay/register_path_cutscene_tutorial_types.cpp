@@ -2,12 +2,12 @@
 
 #include <type_traits>
 
+#include "core/game_settings.h"
 #include "engine/reflect/type_builder.h"
 #include "engine/render/line_renderer.h"
 #include "engine/ui/text.h"
 #include "gameplay/cut_scene_controller.h"
 #include "gameplay/cut_scene_manager.h"
-#include "gameplay/game_settings.h"
 #include "gameplay/move_path_texture.h"
 #include "gameplay/path_draw_script.h"
 #include "gameplay/player_controller.h"

@@ -1,5 +1,6 @@
 #include "gameplay/tutorial_game_play.h"
 
+#include "core/game_settings.h"
 #include "core/global_audio_player.h"
 #include "core/save_data_manager.h"
 #include "engine/base/log.h"
@@ -9,7 +10,6 @@
 #include "engine/ui/joystick.h"
 #include "engine/ui/text.h"
 #include "gameplay/game_manager.h"
-#include "gameplay/game_settings.h"
 #include "gameplay/ui_manager.h"
 
 namespace {

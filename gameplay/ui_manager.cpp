@@ -4,6 +4,7 @@
 
 #include "core/global_audio_player.h"
 #include "core/save_data_manager.h"
+#include "core/settings_feedback.h"
 #include "economy/cash_collection_controll.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
@@ -17,9 +18,7 @@ std::string Whole(float amount) {
 }  // namespace
 
 void UiManager::Initilize() {
-  music->SetIsOn(SaveDataManager::music());
-  sound->SetIsOn(SaveDataManager::sound());
-  vibration->SetIsOn(SaveDataManager::vibration());
+  ShowStoredSettings(*music, *sound, *vibration);
   gamePlay.textNextLevel->SetText(std::to_string(GameManager::Instance->currentLevel() + 2));
   if (gamePlay.levelBar) gamePlay.levelBar->SetValue(0);
   ShowCash();

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/anim/ai_control.h"
 #include "engine/anim/animal_controller.h"
 #include "engine/audio/audio_source.h"
 #include "engine/base/log.h"
@@ -298,11 +297,7 @@ void BrokenStarlightManager::LevelComplete() {
 }
 
 void BrokenStarlightManager::AIOn() {
-  engine::SceneObject& ai = HorsePart(1, "the horse's AI control object");
-  auto* control = ai.GetComponent<engine::AIControl>();
-  if (!control) throw engine::MissingReference(ai.Path() + " AIControl");
-  control->SetTarget(Waypoint);
-  ai.SetActive(true);
+  level_steps::WalkTo(HorsePart(1, "the horse's AI control object"), *Waypoint);
 }
 
 void BrokenStarlightManager::itemDropForce(engine::Ref<engine::SceneObject> item) {

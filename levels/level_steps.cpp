@@ -1,6 +1,8 @@
 #include "levels/level_steps.h"
 
+#include "engine/anim/ai_control.h"
 #include "engine/anim/animal_controller.h"
+#include "engine/physics/box_collider.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/event_trigger.h"
@@ -43,6 +45,13 @@ bool PlaceCharacters(engine::Component& script, engine::SceneObject& playerPos,
   return true;
 }
 
+void MakeTriggerBody(engine::SceneObject& character, const std::string& tag) {
+  auto* box = character.GetComponent<engine::BoxCollider>();
+  if (!box) box = character.AddComponent<engine::BoxCollider>();
+  box->isTrigger = true;
+  character.SetTag(tag);
+}
+
 void OnClick(engine::Component& script, engine::SceneObject& button,
              std::function<void()> handler) {
   button.RequiredComponent<engine::Button>("Button").onClick.AddListener(
@@ -74,6 +83,19 @@ void AttachPathTo(engine::SceneObject& destinationTarget, engine::Transform& goa
 void HidePath() {
   GameManager& game = *GameManager::Instance;
   if (game.IsPathEnable) game.IsPathEnable = false;
+}
+
+engine::SceneObject& PartOf(engine::Transform& root, std::initializer_list<int> path,
+                            const std::string& what) {
+  engine::Transform* at = &root;
+  for (int index : path)
+    if (!(at = at->GetChild(index))) throw engine::MissingReference(what);
+  return at->gameObject();
+}
+
+void WalkTo(engine::SceneObject& control, engine::SceneObject& target) {
+  control.RequiredComponent<engine::AIControl>("AIControl").SetTarget(&target);
+  control.SetActive(true);
 }
 
 void EndLevel(engine::Component& script, Outcome outcome, float delay) {

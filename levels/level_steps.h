@@ -17,6 +17,7 @@
 //     ...the level's own follow-up...
 //   }
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 #include "engine/base/math.h"
@@ -46,6 +47,10 @@ bool RiderSpawned(engine::Component& script);
 bool PlaceCharacters(engine::Component& script, engine::SceneObject& playerPos,
                      engine::SceneObject& horsePos);
 
+// Makes `character` what the level's trigger zones test for: a trigger box (added if it
+// has no box collider) and `tag`.
+void MakeTriggerBody(engine::SceneObject& character, const std::string& tag);
+
 // Runs `handler` on each click of a HUD button, besides what the button already does,
 // for as long as `script` exists (the HUD lives exactly as long as the level).
 void OnClick(engine::Component& script, engine::SceneObject& button, std::function<void()> handler);
@@ -63,6 +68,15 @@ void PointPathAt(engine::SceneObject& destinationTarget, engine::Vec3 goal);
 void AttachPathTo(engine::SceneObject& destinationTarget, engine::Transform& goal);
 // Hides the path line (leaving the HUD's path buttons as they are).
 void HidePath();
+
+// The object at `path` (child indices) below `root`, such as the horse's AI control
+// object at {0, 1} below the horse; a MissingReference naming `what` when the
+// character's layout lacks it.
+engine::SceneObject& PartOf(engine::Transform& root, std::initializer_list<int> path,
+                            const std::string& what);
+// The character walks off by itself: the AI control on `control` is given `target`
+// and its object activated.
+void WalkTo(engine::SceneObject& control, engine::SceneObject& target);
 
 enum class Outcome { Complete = 1, Failed = 2 };
 // `delay` seconds from now the outcome's cut scene starts; when it ends GameManager

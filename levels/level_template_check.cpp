@@ -5,10 +5,12 @@
 #include <typeindex>
 #include <vector>
 
+#include "engine/anim/animator.h"
 #include "engine/anim/fall_guard.h"
 #include "engine/content/content_library.h"
 #include "engine/content/object_data.h"
 #include "engine/nav/nav_agent.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/reflect/type_info.h"
 #include "gameplay/cut_scene_controller.h"
 #include "gameplay/cut_scene_manager.h"
@@ -16,9 +18,13 @@
 #include "gameplay/path_draw_script.h"
 #include "levels/blast_and_destroy.h"
 #include "levels/broken_starlight_manager.h"
+#include "levels/pathof_light_manager.h"
 #include "levels/practice_level_manager.h"
 #include "levels/shimmering_stream.h"
 #include "levels/test_script.h"
+#include "levels/whispering_manager.h"
+#include "levels/witch_ai_manager.h"
+#include "levels/witch_trick_manager.h"
 
 namespace {
 using engine::CheckContext;
@@ -40,6 +46,11 @@ const std::vector<LevelScript>& LevelScripts() {
       // The stream level: the rider crosses alone, without the guidance path.
       {typeid(ShimmeringStream), {"PlayerPos", "HorsePos"}, nullptr},
       {typeid(BrokenStarlightManager), {"PlayerPos", "HorsePos"}, "DestinationTarget"},
+      // The witch level: the rider walks to the house, without the guidance path.
+      {typeid(WitchTrickManager), {"PlayerPos", "HorsePos"}, nullptr},
+      // The glowing path and the stardust trail: both lead the path to the horse.
+      {typeid(PathofLightManager), {"PlayerPos", "HorsePos"}, "DestinationTarget"},
+      {typeid(WhisperingManager), {"PlayerPos", "HorsePos"}, "DestinationTarget"},
   };
   return scripts;
 }
@@ -166,6 +177,54 @@ void CheckWalkers(const TemplateData& level, CheckContext& context) {
       context.Fault(level.file, walker.object->path, "components",
                     "TestScript steers a NavAgent on its own object, which has none");
 }
+
+// The witch level plays the door's opening and the witch in the room through their
+// animators.
+void CheckWitchTrick(const TemplateData& level, CheckContext& context) {
+  for (const Found& script : Find(level.root, typeid(WitchTrickManager)))
+    for (const char* field : {"DoorAnimation", "Witch2"}) {
+      const std::string path = Text(script.component->fields.value(field, engine::Json()));
+      const ObjectData* object = engine::FindByPath(level.root, path);
+      if (object && !engine::Carries(*object, typeid(engine::Animator)))
+        context.Fault(level.file, script.object->path, field,
+                      "must name an object carrying an Animator, which " + path + " lacks");
+    }
+}
+
+// A guiding witch walks with the agent on her own object, shows it through her animator
+// and is held still by her rigid body while she waves.
+void CheckWitches(const TemplateData& level, CheckContext& context) {
+  const std::pair<std::type_index, const char*> needs[] = {
+      {typeid(engine::NavAgent), "NavAgent"},
+      {typeid(engine::Animator), "Animator"},
+      {typeid(engine::Rigidbody), "Rigidbody"}};
+  for (const Found& witch : Find(level.root, typeid(WitchAIManager)))
+    for (const auto& [type, name] : needs)
+      if (!engine::Carries(*witch.object, type))
+        context.Fault(level.file, witch.object->path, "components",
+                      std::string("WitchAIManager needs a ") + name + " on its own object");
+}
+
+// The Whispering level's win opens the flower's animator, and its failure hides child 0
+// and shows child 1 of the failure set: both props belong to the level.
+void CheckWhisperingProps(const TemplateData& level, CheckContext& context) {
+  for (const Found& script : Find(level.root, typeid(WhisperingManager))) {
+    const auto prop = [&](const char* field) {
+      return engine::FindByPath(level.root,
+                                Text(script.component->fields.value(field, engine::Json())));
+    };
+    const ObjectData* flower = prop("Flower");
+    if (!flower || !engine::Carries(*flower, typeid(engine::Animator)))
+      context.Fault(level.file, script.object->path, "Flower",
+                    "must name an object of the level template carrying an Animator: the "
+                    "flower opens at the win");
+    const ObjectData* failed = prop("FailedObjects");
+    if (!failed || !engine::ChildAt(*failed, 1))
+      context.Fault(level.file, script.object->path, "FailedObjects",
+                    "must name an object of the level template with two children: the failure "
+                    "hides the first and shows the second");
+  }
+}
 }  // namespace
 
 void CheckLevelTemplates(const engine::CheckedFields& gameManager, CheckContext& context) {
@@ -181,5 +240,8 @@ void CheckLevelTemplates(const engine::CheckedFields& gameManager, CheckContext&
     CheckFallGuard(*row->levelPreb.data(), context);
     CheckNetBlasts(*row->levelPreb.data(), context);
     CheckWalkers(*row->levelPreb.data(), context);
+    CheckWitchTrick(*row->levelPreb.data(), context);
+    CheckWitches(*row->levelPreb.data(), context);
+    CheckWhisperingProps(*row->levelPreb.data(), context);
   }
 }

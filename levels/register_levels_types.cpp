@@ -3,8 +3,11 @@
 #include "engine/reflect/type_builder.h"
 #include "levels/practice_level_manager.h"
 #include "levels/register_broken_starlight_types.h"
+#include "levels/register_path_of_light_types.h"
 #include "levels/register_scene_props.h"
 #include "levels/register_stream_types.h"
+#include "levels/register_witch_types.h"
+#include "levels/register_whispering_types.h"
 
 void RegisterLevelsTypes() {
   engine::TypeBuilder<PracticeLevelManager>("PracticeLevelManager")
@@ -20,4 +23,7 @@ void RegisterLevelsTypes() {
   RegisterBrokenStarlightTypes();
   RegisterScenePropTypes();
   RegisterStreamTypes();
+  RegisterWitchTypes();
+  RegisterPathOfLightTypes();
+  RegisterWhisperingTypes();
 }

@@ -53,11 +53,7 @@ void ShimmeringStream::SetPlayerSpawnPosition() {
   GameManager& game = *GameManager::Instance;
   if (engine::Transform* body = game.ActiveHorse->transform().GetChild(0))
     body->gameObject().SetActive(false);
-  engine::SceneObject& rider = game.ActivePlayer->gameObject();
-  auto* box = rider.GetComponent<engine::BoxCollider>();
-  if (!box) box = rider.AddComponent<engine::BoxCollider>();
-  box->isTrigger = true;
-  rider.SetTag("Player");
+  level_steps::MakeTriggerBody(game.ActivePlayer->gameObject(), "Player");
   game.RespawnPoint = PlayerPos->transform().position();
 }
 

@@ -123,11 +123,13 @@ def check_links(root, ranks, errors):
             links = [w for w in words[1:] if w not in LINK_KEYWORDS]
         if not links:
             continue
+        # A target named by a variable (a loop over programs) is one of this file's own.
         owner = words[0]
+        own = folder_of(path) if owner.startswith("${") else targets.get(owner)
         for dep in links:
-            if dep in targets and owner in targets:
+            if dep in targets and own:
                 where = f"{path}:{line}"
-                check_link(where, targets[owner], targets[dep], ranks, errors, "library " + dep)
+                check_link(where, own, targets[dep], ranks, errors, "library " + dep)
 
 
 def main():

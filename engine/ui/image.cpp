@@ -52,17 +52,21 @@ std::string Image::spritePath() const {
   return sprite_ ? sprite_->name : "";
 }
 
+std::shared_ptr<Sprite> LoadSpriteField(const std::string& path) {
+  if (path.empty()) return nullptr;
+  try {
+    return Sprite::Load(path);
+  } catch (const ContentError& e) {
+    throw FieldError(path + ": " + e.problem());
+  }
+}
+
 void Image::SetSpritePath(std::string path) {
   if (path.empty()) {
     sprite_.reset();
     return;
   }
-  try {
-    auto loaded = Sprite::Load(path);
-    if (loaded) sprite_ = std::move(loaded);
-  } catch (const ContentError& e) {
-    throw FieldError(path + ": " + e.problem());
-  }
+  if (auto loaded = LoadSpriteField(path)) sprite_ = std::move(loaded);
 }
 
 void Image::Draw(DrawList2D& list, const Mat4& toScreen, float) {

@@ -54,4 +54,8 @@ class Image : public Graphic {
   std::shared_ptr<Sprite> sprite_;
 };
 
+// A sprite field's file as content names it: none for an empty path; a missing or
+// broken file is a FieldError naming it.
+std::shared_ptr<Sprite> LoadSpriteField(const std::string& path);
+
 }  // namespace engine

@@ -68,6 +68,7 @@ TEST(GameTypes, EveryFieldRoundTripsThroughContentAndTheDump) {
   engine::World world;
   engine::ContentLibrary library(std::string(SR_TEST_DATA_DIR) + "/field_samples");
   test::FieldSamples links(world, {{"Image.sprite", "dot.png"},
+                                   {"Character.CharacterFace", "dot.png"},
                                    {"Material.mainTexture", "dot.png"},
                                    {"GifPlayer.gif", "dot.gif"},
                                    {"AudioSource.clip", "tick.wav"},

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/game_settings.h"
 #include "economy/cash_collection_controll.h"
 #include "engine/content/object_data.h"
 #include "engine/reflect/template.h"
@@ -14,7 +15,6 @@
 #include "engine/ui/text.h"
 #include "gameplay/cut_scene_controller.h"
 #include "gameplay/game_manager.h"
-#include "gameplay/game_settings.h"
 #include "gameplay/level_manager.h"
 #include "gameplay/tutorial_game_play.h"
 #include "gameplay/ui_manager.h"

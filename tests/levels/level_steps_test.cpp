@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "engine/physics/box_collider.h"
 #include "engine/ui/button.h"
 #include "level_scene.h"
+#include "levels/level_steps.h"
 #include "levels/practice_level_manager.h"
 
 namespace {
@@ -92,6 +96,26 @@ TEST_F(LevelStepsTest, EndingHidesThePathLineAndStartsTheOutcomeCutScene) {
     cutScenes->AllCutScenes[cutScene]->SetActive(false);
     world.Destroy(&level->gameObject());
   }
+}
+
+// A character that already has a solid box keeps that one box, now a trigger.
+TEST_F(LevelStepsTest, ATriggerBodyReusesTheCharactersBoxOrAddsOne) {
+  engine::SceneObject& rider = game->ActivePlayer->gameObject();
+  engine::SceneObject& horse = game->ActiveHorse->gameObject();
+  auto* own = horse.AddComponent<engine::BoxCollider>();
+  level_steps::MakeTriggerBody(rider, "Player");
+  level_steps::MakeTriggerBody(horse, "Animal");
+  for (auto [character, tag] : {std::pair{&rider, "Player"}, std::pair{&horse, "Animal"}}) {
+    const auto& parts = character->components();
+    EXPECT_EQ(std::count_if(
+                  parts.begin(), parts.end(),
+                  [](const auto& part) { return dynamic_cast<engine::BoxCollider*>(part.get()); }),
+              1)
+        << tag;
+    EXPECT_TRUE(character->GetComponent<engine::BoxCollider>()->isTrigger) << tag;
+    EXPECT_TRUE(character->CompareTag(tag));
+  }
+  EXPECT_EQ(horse.GetComponent<engine::BoxCollider>(), own);
 }
 
 }  // namespace

@@ -40,6 +40,55 @@ std::vector<test::ContentEdit> BrokenStarlight(const std::string& pathEnd) {
       {kLevel, "/children/5", R"({"name": "Sounds", "components": [{"type": "AudioSource"}]})"}};
 }
 
+// The witch level's script in place of the practice one, every reference it needs set,
+// its door at `door`; the door and the witch in the room are the sixth and seventh
+// children of the level, each with an animator.
+std::vector<test::ContentEdit> WitchTrick(const std::string& door) {
+  std::string fields = R"("PlayerPos": "/Level/PlayerPos", "HorsePos": "/Level/HorsePos",
+      "CryingAnimation": "assets/crying.json", "Witch2": "/Level/WitchInRoom", "DoorAnimation": ")" +
+                       door + "\"";
+  for (const char* object : {"InRoomCamera", "InRoomPosition", "Canvas", "LevelObjects", "Apple",
+                             "DoorCollider", "Witch1"})
+    fields += std::string(R"(, ")") + object + R"(": "/Level/Destination")";
+  const char* animated = R"(", "components": [{"type": "Animator"}]})";
+  return {{kLevel, "/components/0", R"({"type": "WitchTrickManager", "fields": {)" + fields + "}}"},
+          {kLevel, "/children/5", std::string(R"({"name": "Door)") + animated},
+          {kLevel, "/children/6", std::string(R"({"name": "WitchInRoom)") + animated}};
+}
+
+// A guiding witch on the horse's start mark, with `parts` beside her.
+test::ContentEdit GuidingWitch(const std::string& parts) {
+  return {kLevel, "/children/1/components",
+          "[" + parts +
+              R"({"type": "WitchAIManager", "fields": {"waypoints": ["/Level/PlayerPos"]}}])"};
+}
+
+// The glowing-path or the stardust level's script in place of the practice one, its
+// marks on the horse mark, with its path end at `pathEnd`. The stardust level's flower
+// and failure set are the template's sixth and seventh children.
+std::vector<test::ContentEdit> RidingLevel(const std::string& type, const std::string& pathEnd,
+                                           const std::string& failedSet = "/Level/FailedSet") {
+  std::string fields =
+      R"("PlayerPos": "/Level/PlayerPos", "HorsePos": "/Level/HorsePos", "DestinationTarget": ")" +
+      pathEnd + R"(", "Waypoint": "/Level/HorsePos")";
+  if (type == "PathofLightManager") {
+    for (const char* mark : {"LevelStartPath", "LevelFailedPoint", "LevelCompletePoint"})
+      fields += std::string(R"(, ")") + mark + R"(": "/Level/HorsePos")";
+    return {
+        {kLevel, "/components/0", R"({"type": ")" + type + R"(", "fields": {)" + fields + "}}"}};
+  }
+  fields += R"(, "Flower": "/Level/Flower", "FailedObjects": ")" + failedSet + "\"";
+  return {{kLevel, "/components/0", R"({"type": ")" + type + R"(", "fields": {)" + fields + "}}"},
+          {kLevel, "/children/5", R"({"name": "Flower", "components": [{"type": "Animator"}]})"},
+          {kLevel, "/children/6",
+           R"({"name": "FailedSet", "children": [{"name": "Open"}, {"name": "Shut"}]})"}};
+}
+
+std::vector<test::ContentEdit> Plus(std::vector<test::ContentEdit> edits, test::ContentEdit more) {
+  edits.push_back(std::move(more));
+  return edits;
+}
+
 TEST_P(LevelTemplate, IsCheckedForEveryRowOfTheLevelTable) {
   engine::ContentChecks checks;
   checks.AddFor<GameManager>(CheckLevelTemplates);
@@ -115,6 +164,24 @@ INSTANTIATE_TEST_SUITE_P(
         AuthoringCase{"BrokenStarlightSound", BrokenStarlight("/Level/Destination"), "", "", ""},
         AuthoringCase{"BrokenStarlightPathEndWithoutPathDrawScript",
                       BrokenStarlight("/Level/PlayerPos"), kLevel, "/Level", "DestinationTarget"},
+        AuthoringCase{"PathOfLightSound", RidingLevel("PathofLightManager", "/Level/Destination"),
+                      "", "", ""},
+        AuthoringCase{"PathOfLightPathEndWithoutPathDrawScript",
+                      RidingLevel("PathofLightManager", "/Level/PlayerPos"), kLevel, "/Level",
+                      "DestinationTarget"},
+        AuthoringCase{"WhisperingSound", RidingLevel("WhisperingManager", "/Level/Destination"), "",
+                      "", ""},
+        AuthoringCase{"WhisperingPathEndWithoutPathDrawScript",
+                      RidingLevel("WhisperingManager", "/Level/PlayerPos"), kLevel, "/Level",
+                      "DestinationTarget"},
+        AuthoringCase{"WhisperingFlowerWithoutAnimator",
+                      Plus(RidingLevel("WhisperingManager", "/Level/Destination"),
+                           {kLevel, "/children/5/components", "[]"}),
+                      kLevel, "/Level", "Flower"},
+        AuthoringCase{
+            "WhisperingFailureSetWithOneChild",
+            RidingLevel("WhisperingManager", "/Level/Destination", "/Level/FailedSet/Open"), kLevel,
+            "/Level", "FailedObjects"},
         AuthoringCase{"PathEndWithoutPathDrawScript",
                       {{kLevel, "/children/2/components", "[]"}},
                       kLevel,
@@ -141,7 +208,21 @@ INSTANTIATE_TEST_SUITE_P(
               R"([{"type": "TestScript", "fields": {"transforms": "/Level/PlayerPos"}}])"}},
             kLevel,
             "/Level/HorsePos",
-            "components"}),
+            "components"},
+        AuthoringCase{"WitchLevel", WitchTrick("/Level/Door"), "", "", ""},
+        AuthoringCase{"WitchLevelDoorWithoutAnimator", WitchTrick("/Level/PlayerPos"), kLevel,
+                      "/Level", "DoorAnimation"},
+        AuthoringCase{
+            "GuidingWitch",
+            {GuidingWitch(R"({"type": "NavAgent"}, {"type": "Animator"}, {"type": "Rigidbody"},)")},
+            "",
+            "",
+            ""},
+        AuthoringCase{"GuidingWitchWithoutAnAgent",
+                      {GuidingWitch(R"({"type": "Animator"}, {"type": "Rigidbody"},)")},
+                      kLevel,
+                      "/Level/HorsePos",
+                      "components"}),
     test::CaseName);
 
 }  // namespace

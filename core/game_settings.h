@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/reflect/asset.h"
 
-// The game's feature switches, shared by both scenes.
+// The game's feature switches, shared by the main menu and the gameplay scene.
 class GameSettings : public engine::Asset {
  public:
   bool IsLeaderBoardEnableDuringGamePlay = true;
