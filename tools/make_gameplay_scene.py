@@ -10,18 +10,19 @@ Writes, under CONTENT_DIR (default: the repository's content/):
   assets/levels/*.json                   the rows of the level table
   assets/game_settings.json              the feature switches
   assets/gameplay/*.json                 the materials of the parts
-  models/practice_*.obj                  the practice level's ground, path, pond and
-                                         meadow (its grass and flowers in one mesh)
+  templates/levels/broken_starlight.json the Broken Starlight level (row 0) and its
+  templates/levels/starlight_beam.json   laser beam; models/starlight_terrain.obj and
+                                         starlight_meadow.obj its ground and flowers
   templates/levels/shimmering_stream.json  the stream level, with its ground, water,
   models/stream_{terrain,water_surface,bed,meadow}.obj   bed and meadow meshes
 
 The pieces live in tools/scenegen/: the HUD (hud.py, widgets.py), the character, the
-practice level, the scene around them and the materials.
+quest levels (one module each), the scene around them and the materials. The
+practice level is a test fixture (tools/make_practice_fixture.py).
 """
 import sys
 
-from meshgen.objfile import write_obj
-from scenegen import character, gameplay_scene, practice_level, shimmering_stream
+from scenegen import broken_starlight, character, gameplay_scene, shimmering_stream
 from scenegen.content import CHARACTER, LEVEL_TABLE, ROOT, SETTINGS, material, write
 from scenegen.materials import MATERIALS
 
@@ -30,8 +31,7 @@ def main():
     root = sys.argv[1] if len(sys.argv) > 1 else ROOT
     write(root, "scenes/gameplay.json", gameplay_scene.scene())
     write(root, CHARACTER, character.character())
-    # Row 0 plays the practice level for now; row 1 is the stream.
-    practice_level.write_level(root, LEVEL_TABLE[:1])
+    broken_starlight.write_level(root, LEVEL_TABLE[0])
     shimmering_stream.write_level(root)
     write(root, SETTINGS, gameplay_scene.game_settings())
     for name, fields in MATERIALS.items():

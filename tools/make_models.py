@@ -13,6 +13,8 @@ Writes, under CONTENT_DIR (default: the repository's content/), models/:
   rock_<shape>.obj, grass_tuft_<n>.obj, flowers_<colour>.obj, coin.obj, fence.obj
   stream_*.obj               the stream level's stones (blue, grey, the grey ones'
                              pieces), the glow round a blue stone and the bridge
+  starlight_*.obj            the Broken Starlight level's magic stick, its glow and
+                             beacon, the net and the net's torn pieces
 
 Each part sits about its joint of the character rig; the shapes are in tools/meshgen/,
 the models in tools/modelgen/.
@@ -21,7 +23,7 @@ import os
 import sys
 
 from meshgen.objfile import write_obj
-from modelgen import horse, nature, palette, props, rider, stream
+from modelgen import horse, nature, palette, props, rider, starlight, stream
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
 
@@ -48,6 +50,7 @@ def models():
         out["flowers_" + name] = nature.flowers(colour, seed)
     out["coin"] = props.coin()
     out["fence"] = props.fence()
+    out.update(starlight.models())
     out.update(stream.models())
     return out
 

@@ -3,6 +3,7 @@
 #include "engine/anim/ai_control.h"
 #include "engine/anim/animal_controller.h"
 #include "engine/anim/animator.h"
+#include "engine/anim/carried.h"
 #include "engine/anim/fall_guard.h"
 #include "engine/anim/mount_trigger.h"
 #include "engine/anim/stats.h"
@@ -134,9 +135,22 @@ void RegisterFallGuard() {
                     [](float y) { return CoordinateFault(Vec3(0, y, 0)); })
       .Field("respawns", &FallGuard::respawns);
 }
+
+// Carried within arm's reach of its holder.
+std::string ReachFault(const Vec3& offset) {
+  return AxesFault(offset, -5.0, 5.0, "m");
+}
+
+void RegisterCarried() {
+  TypeBuilder<Carried>("Carried")
+      .Field("holderTag", &Carried::holderTag)
+      .CheckedField("offset", &Carried::offset, ReachFault)
+      .Op("Carry", &Carried::Carry);
+}
 }  // namespace
 
 void RegisterAnimTypes() {
+  RegisterCarried();
   RegisterFallGuard();
   RegisterAnimator();
   RegisterAnimal();

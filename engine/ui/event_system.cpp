@@ -129,6 +129,32 @@ void EventSystem::Tap(SceneObject& element) {
   Send(press.dragged.get(), PointerCall::EndDrag, data);
 }
 
+void EventSystem::KeyDown(SceneObject& element) {
+  KeyUp(element);
+  const RectTransform* rect = element.GetComponent<RectTransform>();
+  const Vec2 centre = rect ? rect->WorldCenter() : Vec2(0.0f);
+  Press press = PressOn(&element, centre);
+  press.pressPosition = centre;
+  Send(press.pressed.get(), PointerCall::Down, {kKeyPointer, centre, centre});
+  keyHolds_.emplace_back(&element, std::move(press));
+}
+
+void EventSystem::ForgetKeyHold(const SceneObject& element) {
+  std::erase_if(keyHolds_, [&](const auto& hold) { return hold.first.get() == &element; });
+}
+
+void EventSystem::KeyUp(SceneObject& element) {
+  for (auto it = keyHolds_.begin(); it != keyHolds_.end(); ++it) {
+    if (it->first.get() != &element) continue;
+    const Press press = it->second;
+    keyHolds_.erase(it);
+    const PointerData data{kKeyPointer, press.pressPosition, press.pressPosition};
+    Send(press.pressed.get(), PointerCall::Up, data);
+    if (element.activeInHierarchy()) Send(press.clicked.get(), PointerCall::Click, data);
+    return;
+  }
+}
+
 void EventSystem::Up(const PointerEvent& event, Press& press) {
   const PointerData data{event.pointerId, event.position, press.pressPosition};
   Send(press.pressed.get(), PointerCall::Up, data);

@@ -33,8 +33,16 @@ class EventSystem : public ScreenLayer {
   // Its pointer is kKeyPointer, so a mouse or finger press in progress goes on.
   void Tap(SceneObject& element);
   static constexpr int kKeyPointer = -2;
+  // A key holding `element` down: down now; up, and the click, at KeyUp, as a finger
+  // lifted from it would send them.
+  void KeyDown(SceneObject& element);
+  void KeyUp(SceneObject& element);
+  void ForgetKeyHold(const SceneObject& element);
   // Forgets presses in progress.
-  void Reset() { presses_.clear(); }
+  void Reset() {
+    presses_.clear();
+    keyHolds_.clear();
+  }
 
  private:
   struct Press {
@@ -46,6 +54,7 @@ class EventSystem : public ScreenLayer {
   void Up(const PointerEvent& event, Press& press);
 
   std::map<int, Press> presses_;
+  std::vector<std::pair<Ref<SceneObject>, Press>> keyHolds_;
 };
 
 }  // namespace engine

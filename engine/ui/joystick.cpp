@@ -5,6 +5,7 @@
 #include "engine/base/time.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/graphic.h"
 
 namespace engine {
 namespace {
@@ -76,8 +77,22 @@ void Joystick::Update() {
   h->SetAnchoredPosition(glm::length(target - now) < 0.5f ? target : now + (target - now) * follow);
 }
 
+// The tint of a locked control (Selectable's disabled colour).
+const Color kLockedTint{0.78f, 0.78f, 0.78f, 0.5f};
+
+void Joystick::Tint(const Color& tint) {
+  for (RectTransform* part : {area(), handle.get()})
+    if (Graphic* g = part ? part->gameObject().GetComponent<Graphic>() : nullptr)
+      g->SetStateTint(tint);
+}
+
+void Joystick::OnEnable() {
+  Tint(Color(1.0f));
+}
+
 void Joystick::OnDisable() {
   if (held_) ResetToRest();
+  Tint(kLockedTint);
 }
 
 }  // namespace engine

@@ -14,7 +14,8 @@ enum class AxisOptions { Both, Horizontal, Vertical };
 // pointer's offset from the background's centre over its radius, kept within the unit
 // circle, with a dead zone near the middle. Not held, the handle shows the movement the
 // keys or a gamepad give (the "Horizontal" and "Vertical" axes), so the stick on
-// screen always tells where the rider is steered.
+// screen always tells where the rider is steered. Switched off on a shown object (a
+// locked tutorial step) it draws dimmed, as a locked button does.
 class Joystick : public Component, public PointerHandler {
  public:
   Ref<RectTransform> background;
@@ -26,6 +27,7 @@ class Joystick : public Component, public PointerHandler {
   Vec2 direction() const { return direction_; }
   void ResetToRest();
 
+  void OnEnable() override;
   void OnDisable() override;
   void Update() override;
   bool HandlesPointer(PointerCall call) const override;
@@ -36,6 +38,7 @@ class Joystick : public Component, public PointerHandler {
   RectTransform* area();
   // The handle's offset for a stick value.
   Vec2 HandleOffset(Vec2 stick);
+  void Tint(const Color& tint);
 
   Vec2 direction_{0.0f};
   bool held_ = false;

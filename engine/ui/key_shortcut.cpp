@@ -33,6 +33,26 @@ void KeyShortcut::Awake() {
     Log::Error(gameObject().Path() + ": KeyShortcut needs a Button on its object");
 }
 
+// A gripped button that goes (hidden by the game) is let go of without a word: its
+// owner hid it and has already ended what the hold did.
+void KeyShortcut::OnDisable() {
+  if (trigger == ShortcutTrigger::Grip && armed_) EventSystem::Get().ForgetKeyHold(gameObject());
+  armed_ = false;
+}
+
+KeyShortcut::GripChange KeyShortcut::Grip() {
+  const bool held = !KeysWhere(keys, Input::GetKey).empty();
+  if (armed_ && !held) {
+    armed_ = false;
+    return GripChange::Up;
+  }
+  if (!armed_ && !KeysWhere(keys, Input::GetKeyDown).empty() && Reachable()) {
+    armed_ = true;
+    return GripChange::Down;
+  }
+  return GripChange::None;
+}
+
 bool KeyShortcut::Reachable() const {
   const Button* button = gameObject().GetComponent<Button>();
   return button && button->IsInteractable() && EventSystem::Get().ReachesCentre(gameObject());
@@ -47,6 +67,8 @@ std::vector<std::string> KeyShortcut::Due() {
     case ShortcutTrigger::Release:
       if (KeysWhere(keys, Input::GetKey).empty()) due = KeysWhere(keys, Input::GetKeyUp);
       break;
+    case ShortcutTrigger::Grip:
+      return {};  // pressed and let go by DispatchAll through Grip()
     case ShortcutTrigger::Hold: {
       const std::vector<std::string> held = KeysWhere(keys, Input::GetKey);
       const bool wasArmed = armed_;
@@ -70,16 +92,26 @@ void KeyShortcut::DispatchAll() {
         shortcuts.emplace_back(s);
   });
   std::set<std::string> claimed;
-  std::vector<Ref<SceneObject>> tapped;
+  std::vector<Ref<SceneObject>> tapped, gripped, released;
   for (auto it = shortcuts.rbegin(); it != shortcuts.rend(); ++it) {
     KeyShortcut* s = it->get();
+    if (s && s->trigger == ShortcutTrigger::Grip) {
+      const GripChange change = s->Grip();
+      if (change != GripChange::None)
+        (change == GripChange::Down ? gripped : released).emplace_back(&s->gameObject());
+      continue;
+    }
     const std::vector<std::string> due = s ? s->Due() : std::vector<std::string>{};
     if (due.empty() || Claimed(claimed, due)) continue;
     claimed.insert(due.begin(), due.end());
     tapped.emplace_back(&s->gameObject());
   }
+  for (Ref<SceneObject>& object : released)
+    if (SceneObject* o = object.get()) EventSystem::Get().KeyUp(*o);
   for (Ref<SceneObject>& object : tapped)
     if (SceneObject* o = object.get(); o && o->activeInHierarchy()) EventSystem::Get().Tap(*o);
+  for (Ref<SceneObject>& object : gripped)
+    if (SceneObject* o = object.get(); o && o->activeInHierarchy()) EventSystem::Get().KeyDown(*o);
 }
 
 std::string KeyNameFault(const std::vector<std::string>& names) {

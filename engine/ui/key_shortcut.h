@@ -14,6 +14,8 @@ enum class ShortcutTrigger {
   Hold,     // a key is held: once as it goes down, and again whenever the button comes
             // back while the key is still held (a run button shown again runs again)
   Release,  // a key comes up and none of the shortcut's keys is still held
+  Grip,     // a key holds the button down as a finger would, until the last of the
+            // shortcut's keys comes up or the button goes (a hold-to-fire button)
 };
 
 // Presses the button on its object from the keyboard or a gamepad. One of `keys`
@@ -30,7 +32,7 @@ class KeyShortcut : public Component {
   ShortcutTrigger trigger = ShortcutTrigger::Press;
 
   void Awake() override;
-  void OnDisable() override { armed_ = false; }
+  void OnDisable() override;
 
   // Runs every shortcut on the interface for this frame's keys.
   static void DispatchAll();
@@ -40,7 +42,12 @@ class KeyShortcut : public Component {
   std::vector<std::string> Due();
   bool Reachable() const;
 
-  // A Hold shortcut's key was held while its button was reachable at the last look.
+  // Grip: whether this frame's keys press the button down or let it go.
+  enum class GripChange { None, Down, Up };
+  GripChange Grip();
+
+  // A Hold shortcut's key was held while its button was reachable at the last look;
+  // a Grip shortcut holds its button down.
   bool armed_ = false;
 };
 

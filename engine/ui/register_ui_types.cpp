@@ -126,7 +126,8 @@ void RegisterControls() {
       .Op("Press", &Button::Press);
   RegisterEnum<ShortcutTrigger>("ShortcutTrigger", {{"Press", ShortcutTrigger::Press},
                                                     {"Hold", ShortcutTrigger::Hold},
-                                                    {"Release", ShortcutTrigger::Release}});
+                                                    {"Release", ShortcutTrigger::Release},
+                                                    {"Grip", ShortcutTrigger::Grip}});
   TypeBuilder<KeyShortcut>("KeyShortcut")
       .CheckedField("keys", &KeyShortcut::keys, KeyNameFault)
       .Field("trigger", &KeyShortcut::trigger);

@@ -8,9 +8,11 @@ void Selectable::Awake() {
   if (!targetGraphic) targetGraphic.Reset(gameObject().GetComponent<Graphic>());
 }
 
+// A control switched off on a shown object (a locked tutorial step) draws as disabled,
+// so it does not look live; the next layout while enabled puts the tint back.
 void Selectable::OnDisable() {
   pressed_ = false;
-  if (Graphic* g = targetGraphic.get()) g->SetStateTint(Color(1.0f));
+  if (Graphic* g = targetGraphic.get()) g->SetStateTint(disabledColor);
 }
 
 bool Selectable::HandlesPointer(PointerCall call) const {

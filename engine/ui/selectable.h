@@ -9,7 +9,8 @@ namespace engine {
 // Base of the controls: an interactable flag and the tint of its target graphic
 // (the graphic on its own object unless set) for the normal, pressed and disabled
 // states. A control that is not interactable still takes the pointer, so what lies
-// behind it gets nothing, but it does nothing with it.
+// behind it gets nothing, but it does nothing with it. A disabled control draws as a
+// non-interactable one.
 class Selectable : public Component, public PointerHandler, public LayoutListener {
  public:
   bool interactable = true;

@@ -23,7 +23,7 @@ def signed_volume(mesh):
 
 
 # Models made of sheets (blades, petals, the saddle's layers) enclose nothing.
-SHEETS = ("grass_tuft", "flowers", "saddle", "stream_glow")
+SHEETS = ("grass_tuft", "flowers", "saddle", "stream_glow", "starlight_glow", "starlight_beacon")
 
 
 class ShapesTest(unittest.TestCase):

@@ -24,7 +24,8 @@ def clear_of_routes(x, z, margin=0.0):
 
 def scatter(seed, spacing, area, keep, margin=0.0, clear=clear_of_routes):
     """Jittered grid points over `area` (x0, x1, z0, z1) kept where `keep(x, z, h)`
-    (h a hash in [0, 1)) says so and clear of the routes (`clear(x, z, margin)`)."""
+    (h a hash in [0, 1)) says so and `clear(x, z, margin)` (by default: clear of the
+    practice field's routes)."""
     x0, x1, z0, z1 = area
     out = []
     for i in range(int((x1 - x0) / spacing) + 1):
@@ -67,16 +68,24 @@ def rocks():
 FENCES = [((-19.0 + 2.3 * k, 42.0), 0) for k in range(6)] + [((24.0, 2.0 + 2.3 * k), 90) for k in range(5)]
 
 
+# The meadow's flower colours: pink, yellow, white and blue.
+FLOWERS = ((1.0, 0.55, 0.75), (1.0, 0.88, 0.3), (1.0, 1.0, 0.97), (0.5, 0.65, 1.0))
+
+
+def meadow_spots(clear=clear_of_routes):
+    """Where the field's grass tufts and flower patches stand, kept `clear` of routes."""
+    return scatter(45, 5.5, (-34, 34, -22, 54), lambda x, z, h: h < 0.5, -2.0, clear)
+
+
 def meadow():
-    """Every grass tuft and flower patch of the field in one mesh, drawn at once."""
-    return meadow_mesh(scatter(45, 5.5, (-34, 34, -22, 54), lambda x, z, h: h < 0.5, -2.0), height)
+    """Every grass tuft and flower patch of the practice field in one mesh, drawn at once."""
+    return meadow_mesh(meadow_spots(), height)
 
 
-def meadow_mesh(spots, ground):
+def meadow_mesh(spots, ground, colours=FLOWERS):
     """Grass tufts and flower patches at `spots` (x, z, hash) on the ground whose
     height at (x, z) is `ground(x, z)`, in one mesh."""
     tufts = [nature.grass_tuft(20 + k) for k in range(2)]
-    colours = [(1.0, 0.55, 0.75), (1.0, 0.88, 0.3), (1.0, 1.0, 0.97), (0.5, 0.65, 1.0)]
     patches = [nature.flowers(c, 30 + k) for k, c in enumerate(colours)]
     out = Mesh()
     for x, z, h in spots:

@@ -1,4 +1,7 @@
 """The gameplay HUD: the play screen, its panels and the tutorial."""
+import math
+
+from . import broken_starlight
 from .content import obj, comp, call, SETTINGS
 from .widgets import (GAME, CANVAS, WHITE, ORANGE, GREEN, BLUE, PURPLE, PINK, RED, PANEL, PANEL_INSET,
                       GOLD_TEXT, rect, stretch, image, skin, picture, label, button, hand_gesture, hint_bubble, panel)
@@ -83,7 +86,20 @@ def controls():
                                          ("RockPathButton", "CreatAutoPathOnRocks", "ROCKS", "rocks")):
         buttons.append(button(p + "/" + name, command, caption, [1, 0], quest, (170, 170), PURPLE, icon,
                               active=False))
-    return buttons
+    return [taught_control(b) if b["name"] in TUTORIAL_COMMANDS else b for b in buttons]
+
+
+def taught_control(control):
+    """A control the tutorial teaches: its clicks go through the tutorial too (alone
+    for the commands it forwards to the game manager), and it carries the tutorial's
+    hand gesture."""
+    name = control["name"]
+    click = control["components"][2]["fields"]
+    own = [] if TUTORIAL_COMMANDS[name] in FORWARDED else click["onClick"]
+    click["onClick"] = own + taught(name)
+    if name in TAUGHT:
+        control["children"].append(hand_gesture())
+    return control
 
 
 def trap_meter():
@@ -105,7 +121,8 @@ def play_screen():
         comp("RectTransform", anchorMin=[0.5, 0.3], anchorMax=[1, 0.8], pivot=[0.5, 0.5],
              anchoredPosition=[0, 0], sizeDelta=[0, 0]), image([1, 1, 1, 0]),
         comp("EventTrigger", triggers=[{"eventID": "PointerDown", "callback": [
-            call("/Tutorial", "ButtonsClicked", "CameraRotate", "TutorialGamePlay")]}])])
+            call("/Tutorial", "ButtonsClicked", "CameraRotate", "TutorialGamePlay"),
+            *taught("CameraMovePanel")]}])], [hand_gesture()])
     return obj("GamePlayPanel", [stretch()], [look, top_bar(), trap_meter(), *controls()], active=False)
 
 
@@ -301,12 +318,54 @@ def prompt_banner():
         picture("Star", "star", [0, 0.5], (10, 40), (70, 70))], active=False)
 
 
+# The gameplay tutorial's steps, each taught where a new player meets it on row 0's
+# route: the first three on the way to the stick, the last two on the way on to the net.
+# Each step locks the stick until its control is used, so the steps come in order.
+# (step, control it teaches, the leg of the route and how far along it)
+TUTORIAL_STEPS = [(1, "PlayerRunButton", 0, 0.2), (2, "PathOnButton", 0, 0.45), (3, "PlayerJumpButton", 0, 0.7),
+                  (4, "AttackButton", 1, 0.3), (5, "CameraMovePanel", 1, 0.5)]
+# Tutorial commands of the controls it teaches; the four it forwards to the game
+# manager go through it alone.
+TUTORIAL_COMMANDS = {"PlayerRunButton": "PlayerRun", "PlayerWalkButton": "PlayerWalk", "PathOnButton": "PathOn",
+                     "PathOffButton": "PathOff", "PlayerJumpButton": "Jump", "AttackButton": "Attack"}
+TAUGHT = [control for _, control, _, _ in TUTORIAL_STEPS]
+FORWARDED = ("PlayerRun", "PlayerWalk", "PathOn", "PathOff")
+INSTRUCTIONS = ["Drag the stick to walk toward the glowing light.", "Tap PATH ON to see the way to the Magic Stick.",
+                "Tap RUN to go faster!", "Tap JUMP to leap!", "Tap MAGIC to call up your magic!",
+                "Drag the screen to look around for the unicorn."]
+
+
+def taught(control):
+    """The tutorial's bindings on a control's click: its command and the hand
+    gesture (and instruction) hidden once it is used."""
+    p = CANVAS + "/GamePlayPanel/" + control
+    out = [call("/Tutorial", "DeActivateHandGestor", p + "/Hand", "TutorialGamePlay")] if control in TAUGHT else []
+    if control in TUTORIAL_COMMANDS:
+        out.insert(0, call("/Tutorial", "ButtonsClicked", TUTORIAL_COMMANDS[control], "TutorialGamePlay"))
+    return out
+
+
+def tutorial_zone(step, control, leg, along):
+    """A band across the route, facing along it: crossing it starts the step and shows
+    the hand on its control (and, for the look-around step, which has no instruction of
+    its own, the last text)."""
+    (ax, az), (bx, bz) = broken_starlight.LEGS[leg]
+    x, z = ax + (bx - ax) * along, az + (bz - az) * along
+    yaw = round(math.degrees(math.atan2(bx - ax, bz - az)), 2)
+    zone = "/TutorialTriggers/Step%dZone" % step
+    enter = [call("/Tutorial", "ActivateStep", step, "TutorialGamePlay"),
+             call(CANVAS + "/GamePlayPanel/" + control + "/Hand", "SetActive", True)]
+    if step == 5:
+        enter.append(call("/Tutorial", "ShowStepDescription", 5, "TutorialGamePlay"))
+    return obj("Step%dZone" % step, [
+        comp("BoxCollider", isTrigger=True, size=[16, 3, 2.5]),
+        comp("ColliderActions", ObservedTag="Player", ShowCallBackEvents=[True, False, False],
+             OnTriggerEnterEvent=enter + [call(zone, "SetActive", False)])],
+        position=[round(x, 2), round(broken_starlight.ground_y(x, z) + 1.5, 3), round(z, 2)], rotation=[0, yaw, 0])
+
+
 def tutorial():
-    t = "/Tutorial"
     p = CANVAS + "/GamePlayPanel"
-    instructions = ["Drag the stick to walk to the horse.", "Tap PATH ON to see the way.",
-                    "Tap RUN to go faster.", "Tap JUMP to leap.", "Tap MAGIC to use your magic.",
-                    "Drag on the screen to look around."]
     fields = dict(
         gameSettings=SETTINGS, TutorialPanel=CANVAS + "/TutorialPanel", TutorialTriggers="/TutorialTriggers",
         PauseButton=p + "/PauseButton", PlayerWalkButton=p + "/PlayerWalkButton",
@@ -316,22 +375,17 @@ def tutorial():
         JoysticMovePanel=p + "/Joystick", CameraMovePanel=p + "/CameraMovePanel",
         StepsDescriptionPanel=CANVAS + "/TutorialPanel/StepsDescriptionPanel",
         StepsDescriptionText=CANVAS + "/TutorialPanel/StepsDescriptionPanel/StepsDescriptionText#Text",
-        StepsInstruciton=instructions)
+        StepsInstruciton=INSTRUCTIONS)
     manager = obj("Tutorial", [comp("TutorialGamePlay", **fields)])
     # The instructions sit at the left edge above the joystick, away from the goal ahead
-    # of the rider in the middle of the view.
+    # of the rider in the middle of the view and from the controls they name.
     hud = obj("TutorialPanel", [stretch()], [
         obj("StepsDescriptionPanel", [rect([0, 0.5], [SIDE, 90], [410, 220], pivot=[0, 0.5]),
                                       skin(PANEL, "panel", False, 1.2)], [
             picture("Hand", "hand", [0, 1], (52, -10), (80, 80)),
-            label("StepsDescriptionText", instructions[0], size=34, bold=True, anchor=[0.5, 0.5],
+            label("StepsDescriptionText", INSTRUCTIONS[0], size=34, bold=True, anchor=[0.5, 0.5],
                   position=(26, -10), box=(336, 180))], active=False)], active=False)
-    zones = obj("TutorialTriggers", children=[
-        obj("Step%dZone" % step, [comp("BoxCollider", isTrigger=True, size=[6, 3, 2]),
-                                  comp("ColliderActions", ObservedTag="Player", ShowCallBackEvents=[True, False, False],
-                                       OnTriggerEnterEvent=[call(t, "ActivateStep", step, "TutorialGamePlay"),
-                                                            call("/TutorialTriggers/Step%dZone" % step, "SetActive", False)])],
-            position=[0, 1.5, z]) for step, z in ((1, 4), (2, 9))], active=False)
+    zones = obj("TutorialTriggers", children=[tutorial_zone(*step) for step in TUTORIAL_STEPS], active=False)
     return manager, hud, zones
 
 

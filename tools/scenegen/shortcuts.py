@@ -10,8 +10,9 @@ from .content import comp
 RUN_KEYS = ["left shift", "right shift", "gamepad right shoulder", "gamepad right trigger"]
 CONFIRM = ["return", "keypad enter", "gamepad a"]
 BACK = ["escape", "gamepad b"]
-QUEST_ACTIONS = ("PickButton", "LaserButton", "RideButton", "HandButton", "FlyButton", "DoorOpenButton",
-                 "RockPathButton")
+QUEST_ACTIONS = ("PickButton", "RideButton", "FlyButton", "DoorOpenButton", "RockPathButton")
+# The net level's laser and hand work while held.
+HELD_ACTIONS = ("LaserButton", "HandButton")
 
 SHORTCUTS = [
     # The play screen.
@@ -26,6 +27,7 @@ SHORTCUTS = [
     ("GamePlayPanel/PauseButton", "Press", ["p", "escape", "gamepad start"]),
     ("GamePlayPanel/SettingsButton", "Press", ["o"]),
     *[("GamePlayPanel/" + name, "Press", ["q", "gamepad left shoulder"]) for name in QUEST_ACTIONS],
+    *[("GamePlayPanel/" + name, "Grip", ["q", "gamepad left shoulder"]) for name in HELD_ACTIONS],
     # The panels over it.
     ("LevelDescriptionPanel/PlayButton", "Press", CONFIRM + ["space", "gamepad start"]),
     ("SkipCutSceneButton", "Press", ["escape", "return", "gamepad b", "gamepad start"]),

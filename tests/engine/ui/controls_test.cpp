@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/input.h"
+#include "engine/ui/button.h"
 #include "engine/ui/event_trigger.h"
+#include "engine/ui/image.h"
 #include "engine/ui/joystick.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
@@ -54,6 +56,32 @@ TEST_F(ControlsTest, ASliderTakesItsValueFromThePointerAndMovesItsFill) {
   EXPECT_NEAR(fill->GetComponent<engine::RectTransform>()->size().x, 400 * 0.3f, 0.01);
 }
 
+TEST_F(ControlsTest, ALockedButtonDrawsDimmedAndTakesNoClicksUntilUnlocked) {
+  engine::SceneObject* box = Panel("Run", nullptr, 0, 0, 100, 100);
+  auto* image = box->GetComponent<engine::Image>();
+  auto* button = box->AddComponent<engine::Button>();
+  int clicks = 0;
+  button->onClick.AddListener([&] { ++clicks; });
+  engine::UiLayout::LayOutAll();
+  const engine::Color live = image->drawnColor();
+  for (bool byFlag : {false, true}) {
+    if (byFlag)
+      button->interactable = false;
+    else
+      button->SetEnabled(false);
+    engine::UiLayout::LayOutAll();
+    EXPECT_EQ(image->drawnColor(), image->color * button->disabledColor) << byFlag;
+    Tap(50, 50);
+    EXPECT_EQ(clicks, 0) << byFlag;
+    button->interactable = true;
+    button->SetEnabled(true);
+    engine::UiLayout::LayOutAll();
+    EXPECT_EQ(image->drawnColor(), live) << byFlag;
+  }
+  Tap(50, 50);
+  EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(ControlsTest, AnEventTriggerRelaysPressAndRelease) {
   auto* trigger = Panel("Laser", nullptr, 0, 0, 100, 100)->AddComponent<engine::EventTrigger>();
   std::vector<std::string> heard;
@@ -64,6 +92,25 @@ TEST_F(ControlsTest, AnEventTriggerRelaysPressAndRelease) {
   trigger->SetEnabled(false);
   Tap(50, 50);
   EXPECT_EQ(heard, (std::vector<std::string>{"down", "up"}));
+}
+
+TEST_F(ControlsTest, ALockedJoystickDrawsDimmedAndLetsGo) {
+  engine::Input::Reset();
+  engine::SceneObject* area = Panel("Joystick", nullptr, 0, 0, 200, 200);
+  auto* knob = Panel("Handle", area, 90, 90, 20, 20)->GetComponent<engine::Image>();
+  auto* stick = area->AddComponent<engine::Joystick>();
+  stick->handle.Reset(knob->gameObject().GetComponent<engine::RectTransform>());
+  auto* base = area->GetComponent<engine::Image>();
+  const engine::Color live = base->drawnColor();
+  Press(150, 100);
+  stick->SetEnabled(false);
+  EXPECT_EQ(engine::Input::Stick(), Vec2(0.0f)) << "locked under the finger, the rider stops";
+  EXPECT_NE(base->drawnColor(), live);
+  EXPECT_NE(knob->drawnColor(), knob->color);
+  Release(150, 100);
+  stick->SetEnabled(true);
+  EXPECT_EQ(base->drawnColor(), live);
+  EXPECT_EQ(knob->drawnColor(), knob->color);
 }
 
 TEST_F(ControlsTest, TheJoystickFeedsTheStickAndSpringsBackToRest) {

@@ -129,6 +129,46 @@ TEST_F(KeyShortcutTest, HoldAndReleaseKeepARunAndWalkPairInStepWithTheKey) {
   EXPECT_EQ(clicks.size(), 4u);
 }
 
+TEST_F(KeyShortcutTest, AGripHoldsTheButtonDownUntilTheLastKeyComesUp) {
+  engine::Button* laser =
+      ButtonWith("Laser", nullptr, 0, {"q", "gamepad left shoulder"}, ShortcutTrigger::Grip);
+  std::vector<std::string> steps;
+  auto* trigger = laser->gameObject().AddComponent<engine::EventTrigger>();
+  trigger->AddListener(engine::EventTriggerType::PointerDown, [&] { steps.push_back("down"); });
+  trigger->AddListener(engine::EventTriggerType::PointerUp, [&] { steps.push_back("up"); });
+
+  Key("q", true);
+  Frames(5);
+  EXPECT_EQ(steps, (std::vector<std::string>{"down"})) << "held: the laser fires on";
+  Key("gamepad left shoulder", true);
+  Key("q", false);
+  Frames(2);
+  EXPECT_EQ(steps.size(), 1u) << "another of its keys still holds it";
+  Key("gamepad left shoulder", false);
+  Frames();
+  EXPECT_EQ(steps, (std::vector<std::string>{"down", "up"}));
+  EXPECT_EQ(clicks.size(), 1u) << "let go over it, as a finger lifted";
+
+  // Hidden while held, it is let go of quietly, and the still-held key does not press
+  // it again when it comes back.
+  Key("q", true);
+  Frames();
+  laser->gameObject().SetActive(false);
+  Frames();
+  laser->gameObject().SetActive(true);
+  Frames(2);
+  Key("q", false);
+  Frames();
+  EXPECT_EQ(steps, (std::vector<std::string>{"down", "up", "down"}));
+
+  laser->interactable = false;  // locked: no grip at all
+  Key("q", true);
+  Frames();
+  Key("q", false);
+  Frames();
+  EXPECT_EQ(steps.size(), 3u);
+}
+
 TEST_F(KeyShortcutTest, AKeyPressLeavesAMouseDragOnTheJoystickGoing) {
   engine::SceneObject* area = Panel("Joystick", nullptr, 400, 0, 200, 200);
   area->AddComponent<engine::Joystick>();
