@@ -82,11 +82,8 @@ void BM_LevelFrame(benchmark::State& state, int row, bool pathOn) {
     const long before = bench::Allocations();
     const long first = frame;
     for (auto _ : state) WalkFrame(app, frame++);
-    const double frames = static_cast<double>(frame - first);
-    state.counters["us_per_frame"] = benchmark::Counter(
-        frames * 1e-6, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["allocations_per_frame"] =
-        static_cast<double>(bench::Allocations() - before) / frames;
+        static_cast<double>(bench::Allocations() - before) / static_cast<double>(frame - first);
   }
   engine::Input::Reset();
   fs::remove_all(data);
