@@ -35,6 +35,7 @@ bool RenderService::Start(ServiceContext& context, std::string& error) {
   World& world = context.world;
   const Options& options = context.options;
   world_ = &world;
+  scripted_ = !options.script.empty();
   QualitySettings::Load();
   RenderSettings::Reset();
   // A scene's render settings go with it: once no scene is left, the defaults return.
@@ -94,6 +95,7 @@ void RenderService::PollInput() {
 
 void RenderService::Render() {
   if (!renderer_) return;
+  if (scripted_ && frames_++ % kScriptedDrawEvery != 0) return;
   renderer_->RenderFrame(window_.width(), window_.height(), layers_);
   renderer_->Present(0);
   window_.Swap();

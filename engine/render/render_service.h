@@ -50,6 +50,12 @@ class RenderService : public Service, public FrameSystem, private Window::Listen
   std::vector<ScreenLayer*> layers_;
   World* world_ = nullptr;
   bool quit_ = false;
+  // A scenario's window shows one frame in kScriptedDrawEvery: its frames are not
+  // timed, a screenshot draws its own, and software rendering would spend most of the
+  // run drawing frames nobody reads.
+  static constexpr long kScriptedDrawEvery = 4;
+  bool scripted_ = false;
+  long frames_ = 0;
 };
 
 }  // namespace engine
