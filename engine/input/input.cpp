@@ -9,6 +9,7 @@ namespace {
 std::set<std::string> held, pressed, released;
 Vec2 stick{0.0f};
 Vec2 look{0.0f};
+bool steering = true;
 
 struct AxisKeys {
   const char* negative[3];
@@ -68,9 +69,17 @@ Vec2 LookStick() {
 }
 
 float GetAxis(const std::string& axis) {
+  if (!steering) return 0;
   if (axis == "Horizontal") return std::clamp(stick.x + KeyAxis(kHorizontal), -1.0f, 1.0f);
   if (axis == "Vertical") return std::clamp(stick.y + KeyAxis(kVertical), -1.0f, 1.0f);
   return 0;
+}
+
+void SetSteering(bool on) {
+  steering = on;
+}
+bool Steering() {
+  return steering;
 }
 
 void EndFrame() {
@@ -83,6 +92,7 @@ void Reset() {
   EndFrame();
   stick = Vec2(0.0f);
   look = Vec2(0.0f);
+  steering = true;
 }
 
 }  // namespace engine::Input

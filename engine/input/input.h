@@ -30,8 +30,14 @@ Vec2 Stick();
 // until changed; camera rigs turn by it as by a drag.
 void SetLookStick(const Vec2& stick);
 Vec2 LookStick();
-// "Horizontal" or "Vertical", -1..1; 0 for an unknown axis.
+// "Horizontal" or "Vertical", -1..1; 0 for an unknown axis, and for both while
+// steering is off.
 float GetAxis(const std::string& axis);
+// Whether the movement axes answer. The game's on-screen joystick turns steering off
+// while it is switched off: the keys and a gamepad stand in for that stick, so they
+// stop with it. On from the start and after Reset.
+void SetSteering(bool on);
+bool Steering();
 
 // Frame loop, at the end of each frame: forgets its presses and releases. A press
 // counts for the frame that polls it, or for the next one when it came in between

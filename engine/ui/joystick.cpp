@@ -76,8 +76,17 @@ void Joystick::Update() {
   h->SetAnchoredPosition(glm::length(target - now) < 0.5f ? target : now + (target - now) * follow);
 }
 
+void Joystick::OnEnable() {
+  Input::SetSteering(true);
+}
+
 void Joystick::OnDisable() {
   if (held_) ResetToRest();
+  if (!enabled()) Input::SetSteering(false);
+}
+
+void Joystick::OnDestroy() {
+  if (!enabled()) Input::SetSteering(true);
 }
 
 }  // namespace engine

@@ -26,7 +26,11 @@ class Joystick : public Component, public PointerHandler {
   Vec2 direction() const { return direction_; }
   void ResetToRest();
 
+  // Switching the component off (not merely hiding it with its screen) turns the
+  // game's steering off until it is switched on again or destroyed.
+  void OnEnable() override;
   void OnDisable() override;
+  void OnDestroy() override;
   void Update() override;
   bool HandlesPointer(PointerCall call) const override;
   void OnPointer(PointerCall call, const PointerData& data) override;

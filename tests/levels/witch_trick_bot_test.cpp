@@ -63,6 +63,8 @@ void ExpectTheWayIn(const test::ScenarioRun& run) {
   EXPECT_GT(Coordinate(door, kRider, 2), 33.0f) << "the rider walked the ridge to the door";
   EXPECT_NEAR(Coordinate(door, kRider, 1), 0.0f, 0.2f) << "and kept on its top";
   EXPECT_FALSE(Shown(door, At("LevelObjects")));
+  for (const char* idle : {"PathOnButton", "AttackButton"})
+    EXPECT_FALSE(Shown(door, std::string("/Canvas/GamePlayPanel/") + idle)) << "nothing to do here";
 
   const json open = run.Dump("door_open.json");
   EXPECT_FALSE(Shown(open, "/Canvas/GamePlayPanel/DoorOpenButton"));

@@ -10,7 +10,7 @@ from . import levelkit, terrain
 from .bounds import bounds
 from .camera_path import camera_keys
 from .content import obj, comp, call, material, model, part, write
-from .widgets import GREEN, RED, PANEL, GOLD_TEXT, button, label, rect, skin
+from .widgets import GREEN, RED, PANEL, GOLD_TEXT, HUD_BUTTONS, button, label, rect, skin
 
 L = "/WitchTrickLevel"
 TEMPLATE = "templates/levels/witch_trick.json"
@@ -125,22 +125,24 @@ def house():
                [leaf], position=[x0 - 0.7, 0, FRONT - 0.1])
     room = obj("Room", children=[
         obj("Furniture", [comp("MeshRenderer", mesh=model("witch_interior"), material=material("painted"))]),
-        part("Apple", model("apple"), "painted", [0.9, 0.96, 0.9],
+        part("Apple", model("apple"), "painted", [1.0, 1.0, 0.7], scale=[1.6] * 3,
              components=[comp("AutoRotary", vector=[0, 60, 0])]),
     ], position=HOUSE)
     witch = witch_figure("Witch2", [dict(comp("Animator", controller="assets/anim/witch_animator.json"),
                                          enabled=False)],
-                         position=[x0 + 0.6, 0, z0 + 1.2], rotation=[0, 200, 0], active=False)
-    camera = obj("InRoomCamera", [comp("CameraRig", lookAt=L + "/InRoomPosition", lookAtOffset=[0.6, 1.2, 0.6],
+                         position=[x0 + 0.6, 0, z0 + 1.2], rotation=[0, 225, 0], active=False)
+    # From the side of the room, the rider on the left and the witch on the right,
+    # the apple on the table between them.
+    camera = obj("InRoomCamera", [comp("CameraRig", lookAt=L + "/InRoomPosition", lookAtOffset=[0.5, 1.1, 0.5],
                                        priority=30, lens={"fieldOfView": 55, "farClipPlane": 60})],
-                 position=[x0 - 2.6, 2.2, z0 - 1.8])
+                 position=[x0 + 2.4, 2.0, z0 - 1.6])
     return [obj("House", [comp("MeshRenderer", mesh=model("witch_house"), material=material("painted"))],
                 colliders, position=HOUSE),
             door,
             obj("DoorCollider", [comp("BoxCollider", size=[1.4, 2.2, 0.4])], position=[x0, 1.1, FRONT]),
             obj("LevelObjects", children=[room]),
             witch, camera,
-            obj("InRoomPosition", position=[x0 - 0.4, 0, z0 + 0.2], rotation=[0, 40, 0])]
+            obj("InRoomPosition", position=[x0 - 0.4, 0, z0 + 0.2], rotation=[0, 45, 0])]
 
 
 def choice_panel():
@@ -200,16 +202,16 @@ def cuts():
         L,
         (["Across the gorge stands the <b>witch's house</b>.",
           "Walk the narrow ridge to <color=#ffcc00>her door</color>, and mind the drop!"],
-         camera_keys([(0, [9, 9, 44], [0, 2, 40]), (2.6, [6, 5, 24], [0, 0, 20]),
+         camera_keys([(0, [11, 9, 22], [0, 2, 40]), (2.6, [6, 4.5, 12], [0, 0, 8]),
                       (5.2, [2.5, 2.6, -4], [0.5, 1, 4])]), 5.5),
         (["You said no to the apple. <b>Her trick failed</b>!",
           "The witch waves you home, safe and sound."],
-         camera_keys([(0, [HOUSE[0] - 2.6, 2.2, HOUSE[2] - 1.8], [0.3, 1.2, 41.6]),
-                      (3, [HOUSE[0] - 1.2, 1.9, HOUSE[2] - 2.2], [0.4, 1.3, 41.8])]), 3.5),
+         camera_keys([(0, [2.4, 2.0, HOUSE[2] - 1.6], [0.1, 1.1, 41.7]),
+                      (3, [1.2, 1.6, HOUSE[2] - 2.2], [0.6, 1.3, 42.2])]), 3.5),
         (["One bite... and the witch has <b>stolen your step</b>!",
           "Now she walks like you, and you can only cry."],
-         camera_keys([(0, [HOUSE[0] - 2.6, 2.2, HOUSE[2] - 1.8], [-0.4, 1.1, 41.2]),
-                      (3, [HOUSE[0] + 1.6, 1.6, HOUSE[2] - 2.0], [-0.2, 1.1, 41.4])]), 3.5))
+         camera_keys([(0, [2.4, 2.0, HOUSE[2] - 1.6], [0.1, 1.1, 41.7]),
+                      (3, [0.6, 1.5, HOUSE[2] - 1.4], [-0.4, 1.0, 41.2])]), 3.5))
 
 
 def level():
@@ -219,6 +221,8 @@ def level():
              LevelObjects=L + "/LevelObjects", Apple=L + "/LevelObjects/Room/Apple", PlayerPos=L + "/PlayerPos",
              HorsePos=L + "/HorsePos", DoorAnimation=L + "/Door", DoorCollider=L + "/DoorCollider",
              Witch1=L + "/Witch1", Witch2=L + "/Witch2", CryingAnimation="assets/anim/rider_crying.json"),
+        # The rider only walks here: the path and magic buttons have nothing to do.
+        comp("DeActivateObjects", AllDeActivateObjects=[HUD_BUTTONS + "PathOnButton", HUD_BUTTONS + "AttackButton"]),
         comp("LigtingSettings", fogColor=[0.62, 0.5, 0.7, 1], fogDensity=0.012, enableFog=True,
              Skybox=material("witch_sky"), LightColor=[1, 0.82, 0.7, 1], LightIntensity=0.9),
     ], [
