@@ -136,11 +136,13 @@ def house():
     camera = obj("InRoomCamera", [comp("CameraRig", lookAt=L + "/InRoomPosition", lookAtOffset=[0.5, 1.1, 0.5],
                                        priority=30, lens={"fieldOfView": 55, "farClipPlane": 60})],
                  position=[x0 + 2.4, 2.0, z0 - 1.6])
+    # The creak plays as the door opens on the room.
+    creak = dict(levelkit.sound("DoorCreak", "DoorCreak.wav", 0.8), active=True)
     return [obj("House", [comp("MeshRenderer", mesh=model("witch_house"), material=material("painted"))],
                 colliders, position=HOUSE),
             door,
             obj("DoorCollider", [comp("BoxCollider", size=[1.4, 2.2, 0.4])], position=[x0, 1.1, FRONT]),
-            obj("LevelObjects", children=[room]),
+            obj("LevelObjects", children=[room, creak]),
             witch, camera,
             obj("InRoomPosition", position=[x0 - 0.4, 0, z0 + 0.2], rotation=[0, 45, 0])]
 
@@ -211,7 +213,8 @@ def cuts():
         (["One bite... and the witch has <b>stolen your step</b>!",
           "Now she walks like you, and you can only cry."],
          camera_keys([(0, [2.4, 2.0, HOUSE[2] - 1.6], [0.1, 1.1, 41.7]),
-                      (3, [0.6, 1.5, HOUSE[2] - 1.4], [-0.4, 1.0, 41.2])]), 3.5))
+                      (3, [0.6, 1.5, HOUSE[2] - 1.4], [-0.4, 1.0, 41.2])]), 3.5, (),
+         [dict(levelkit.sound("Cackle", "WitchCackle.wav", 0.9), active=True)]))
 
 
 def level():
@@ -237,6 +240,8 @@ def level():
         *house(),
         choice_panel(),
         *zones(),
+        # The wind in the gorge, all through the level.
+        dict(levelkit.sound("GorgeWind", "GorgeWind.wav", 0.45, loop=True), active=True),
         cuts(),
         scenery(),
         bounds(L, *terrain.walled_area(), {"Player": "PlayerPos", "Animal": "HorsePos"}),
