@@ -9,7 +9,8 @@ namespace {
 std::set<std::string> held, pressed, released;
 Vec2 stick{0.0f};
 Vec2 look{0.0f};
-bool steering = true;
+int sticks = 0;
+int liveSticks = 0;
 
 struct AxisKeys {
   const char* negative[3];
@@ -69,17 +70,18 @@ Vec2 LookStick() {
 }
 
 float GetAxis(const std::string& axis) {
-  if (!steering) return 0;
+  if (!Steering()) return 0;
   if (axis == "Horizontal") return std::clamp(stick.x + KeyAxis(kHorizontal), -1.0f, 1.0f);
   if (axis == "Vertical") return std::clamp(stick.y + KeyAxis(kVertical), -1.0f, 1.0f);
   return 0;
 }
 
-void SetSteering(bool on) {
-  steering = on;
+void CountOnScreenSticks(int existing, int live) {
+  sticks += existing;
+  liveSticks += live;
 }
 bool Steering() {
-  return steering;
+  return sticks == 0 || liveSticks > 0;
 }
 
 void EndFrame() {
@@ -92,7 +94,6 @@ void Reset() {
   EndFrame();
   stick = Vec2(0.0f);
   look = Vec2(0.0f);
-  steering = true;
 }
 
 }  // namespace engine::Input

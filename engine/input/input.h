@@ -33,10 +33,12 @@ Vec2 LookStick();
 // "Horizontal" or "Vertical", -1..1; 0 for an unknown axis, and for both while
 // steering is off.
 float GetAxis(const std::string& axis);
-// Whether the movement axes answer. The game's on-screen joystick turns steering off
-// while it is switched off: the keys and a gamepad stand in for that stick, so they
-// stop with it. On from the start and after Reset.
-void SetSteering(bool on);
+// The on-screen sticks count themselves here: `existing` and `live` (shown and
+// switched on) are added to the counts.
+void CountOnScreenSticks(int existing, int live);
+// Whether the movement axes answer: always where there is no on-screen stick, else
+// while one is live. The keys and a gamepad stand in for that stick, so they stop
+// with it when the game hides it or switches it off.
 bool Steering();
 
 // Frame loop, at the end of each frame: forgets its presses and releases. A press

@@ -76,17 +76,25 @@ void Joystick::Update() {
   h->SetAnchoredPosition(glm::length(target - now) < 0.5f ? target : now + (target - now) * follow);
 }
 
+Joystick::Joystick() {
+  Input::CountOnScreenSticks(1, 0);
+}
+
+Joystick::~Joystick() {
+  Input::CountOnScreenSticks(-1, live_ ? -1 : 0);
+}
+
 void Joystick::OnEnable() {
-  Input::SetSteering(true);
+  if (live_) return;
+  live_ = true;
+  Input::CountOnScreenSticks(0, 1);
 }
 
 void Joystick::OnDisable() {
   if (held_) ResetToRest();
-  if (!enabled()) Input::SetSteering(false);
-}
-
-void Joystick::OnDestroy() {
-  if (!enabled()) Input::SetSteering(true);
+  if (!live_) return;
+  live_ = false;
+  Input::CountOnScreenSticks(0, -1);
 }
 
 }  // namespace engine

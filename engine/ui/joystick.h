@@ -26,17 +26,18 @@ class Joystick : public Component, public PointerHandler {
   Vec2 direction() const { return direction_; }
   void ResetToRest();
 
-  // Switching the component off (not merely hiding it with its screen) turns the
-  // game's steering off until it is switched on again or destroyed.
+  // While no stick is live, the keys do not steer either (Input::Steering).
+  Joystick();
+  ~Joystick() override;
   void OnEnable() override;
   void OnDisable() override;
-  void OnDestroy() override;
   void Update() override;
   bool HandlesPointer(PointerCall call) const override;
   void OnPointer(PointerCall call, const PointerData& data) override;
 
  private:
   void MoveTo(Vec2 screenPoint);
+  bool live_ = false;
   RectTransform* area();
   // The handle's offset for a stick value.
   Vec2 HandleOffset(Vec2 stick);

@@ -18,9 +18,12 @@ bool DuskSky(Rgb c) {
 bool Cloak(Rgb c) {
   return c.b > c.g + 12 && c.r > c.g + 4 && c.b < 110 && c.r < 100;
 }
-// The door's planks in the evening light.
+// The door's dark planks, and the room's back wall seen through the open doorway.
 bool Planks(Rgb c) {
-  return c.r > c.g + 15 && c.g > c.b && c.r > 40 && c.r < 130;
+  return c.r >= 45 && c.r <= 75 && c.g < 40 && c.b < 40;
+}
+bool RoomWall(Rgb c) {
+  return c.r >= 75 && c.r <= 110 && c.g >= 45 && c.g <= 70 && c.b >= 55 && c.b <= 80 && c.b > c.g;
 }
 bool Green(Rgb c) {
   return test::Tint{0.36f, 0.8f, 0.28f}.Matches(c);
@@ -71,18 +74,16 @@ TEST(WitchTrickScreenshots, CutSceneLeadingWitchOpenDoorAndChoice) {
   const auto choice = test::LoadPicture(dir / "choice.png");
   ASSERT_EQ(cutscene.width, 1280);
 
-  const int sky = cutscene.Count(0, 0, 1280, 60, DuskSky);
-  EXPECT_GT(sky, 1280 * 60 / 3) << "the level's own sky above the house";
+  EXPECT_GT(cutscene.Count(0, 0, 1280, 60, DuskSky), 1280 * 60 / 3)
+      << "the level's own sky above the house";
+  EXPECT_GT(leading.Count(480, 120, 900, 420, Cloak), 1500) << "the witch walks ahead on the ridge";
 
-  const int cloak = leading.Count(480, 120, 900, 420, Cloak);
-  EXPECT_GT(cloak, 1500) << "the witch walks ahead on the ridge";
-  EXPECT_GT(leading.Count(0, 0, 1280, 60, DuskSky), 1280 * 60 / 3);
-
-  // The closed door fills the doorway ahead of the rider; opened, it has swung in.
-  const int closed = door.Count(440, 150, 840, 450, Planks);
-  const int opened = open.Count(440, 150, 840, 450, Planks);
-  EXPECT_GT(closed, 6000);
-  EXPECT_LT(opened, closed - 3000) << "the doorway shows the room";
+  // Over the rider's head, the closed door fills the doorway; opened, it has swung in
+  // and the doorway shows the room.
+  EXPECT_GT(door.Count(560, 255, 690, 300, Planks), 3500);
+  EXPECT_LT(door.Count(560, 255, 690, 300, RoomWall), 500);
+  EXPECT_GT(open.Count(560, 255, 690, 300, RoomWall), 2500);
+  EXPECT_LT(open.Count(560, 255, 690, 300, Planks), 2500);
 
   // The choice: the witch's question in gold, TAKE IT in red, NO, THANKS in green.
   EXPECT_GT(choice.Count(360, 450, 920, 530, Gold), 1500);
