@@ -6,6 +6,9 @@
 Writes, under CONTENT_DIR (default: the repository's content/):
   assets/anim/horse_animator.json   the horse's gaits, jump, sit, rear and death
   assets/anim/rider_animator.json   the rider on foot and in the saddle
+  assets/anim/witch_animator.json   the witch: walking, waving, and standing by
+  assets/anim/rider_crying.json     the rider in tears, standing or walking
+  assets/anim/door_animator.json    a door swinging open once
 
 The gaits are worked out here rather than typed: each leg swings through its stride
 in the phase its gait gives it (the footfall order), the stride rate follows from the
@@ -62,12 +65,12 @@ MOVING = 0.3
 # --- Channels ------------------------------------------------------------------------
 
 def motion(part, axis, offset=0.0, amplitude=0.0, frequency=0.0, phase=0.0, move=False,
-           lift=False):
+           lift=False, shape=None):
     m = {"part": part}
     if move:
         m["motion"] = "Move"
-    if lift:
-        m["shape"] = "Lift"
+    if lift or shape:
+        m["shape"] = shape or "Lift"
     m["axis"] = [number(a) for a in axis]
     if not frequency:  # a held pose: written as its offset alone
         offset, amplitude, phase = offset + amplitude, 0.0, 0.0
@@ -312,9 +315,7 @@ def rider():
             pose("Body/LegL", X, -20), pose("Body/LegR", X, 10), pose("Body/Head", X, 10)]
     death = [pose("Body", X, -90), pose("Body", Y, -0.8, move=True), pose("Body/ArmL", Z, -30),
              pose("Body/ArmR", Z, 30), pose("Body/LegL", Z, -8), pose("Body/LegR", Z, 8)]
-    cry = [beat("Body/Head", X, 5, 3, 0, offset=25), pose("Body/ArmL", X, -120),
-           pose("Body/ArmL", Z, 20), pose("Body/ArmR", X, -120), pose("Body/ArmR", Z, -20),
-           beat("Body", Y, 0.01, 3, 0, move=True)]
+    cry = crying()
     # Standing, it breathes, the arms easing out and in, and looks about.
     idle = [beat("Body", Y, 0.008, 0.25, 0, move=True), beat("Body/Torso", X, -1.5, 0.25, 0),
             beat("Body/ArmL", Z, -2, 0.25, 0), beat("Body/ArmR", Z, 2, 0.25, 0),
@@ -329,6 +330,46 @@ def rider():
               state("Cry", [("Cry", True)], cry), state("Idle", [], idle)]
     return controller(["Locomotion", "Run", "Jump", "Fall", "Death", "Mounted", "Wave", "Cry"],
                       states, blend=0.15, glide=0.35, lift=0.35)
+
+
+def crying():
+    """Head bowed and shaking with sobs, both hands up at the face."""
+    return [beat("Body/Head", X, 5, 3, 0, offset=25), pose("Body/ArmL", X, -120),
+            pose("Body/ArmL", Z, 20), pose("Body/ArmR", X, -120), pose("Body/ArmR", Z, -20),
+            beat("Body", Y, 0.01, 3, 0, move=True)]
+
+
+def rider_crying():
+    """The set the rider is left with when the witch's trick works: in tears whatever
+    it does, dragging its feet when it moves."""
+    walk = RIDER_GAITS[-1]
+    shuffle = [m for m in legs(Gait("Shuffle", 0.0, walk.speed, 12, walk.footfalls), "Body/")]
+    return controller(["Locomotion", "Run", "Jump", "Fall", "Death", "Mounted", "Wave", "Cry"],
+                      [state("CryWalk", [("Locomotion", True)], crying() + shuffle, MOVING, walk.speed),
+                       state("Cry", [], crying())], blend=0.3)
+
+
+# --- Witch ---------------------------------------------------------------------------
+
+def witch():
+    """The witch has the rider's rig (so each can move with the other's set). She walks
+    a little stooped, waves with her whole arm, and between times leans on nothing,
+    rubbing her hands."""
+    walk = Gait("Walk", 0.0, 1.6, 22, {"LegL": 0.0, "LegR": 0.5})
+    stride = rider_gait(walk)["motions"] + [pose("Body", X, 8), pose("Body/Head", X, -6)]
+    wave = [beat("Body/ArmR", Z, 25, 1.6, 0, offset=140), beat("Body/Head", Z, 6, 0.8, 0),
+            beat("Body", Y, 0.015, 1.6, 0, move=True), pose("Body/ArmL", X, -20)]
+    rub = [beat("Body", Y, 0.008, 0.3, 0, move=True), pose("Body", X, 6),
+           beat("Body/ArmL", X, 6, 1.2, 0, offset=-50), beat("Body/ArmR", X, 6, 1.2, 0.5, offset=-50),
+           pose("Body/ArmL", Z, 25), pose("Body/ArmR", Z, -25), beat("Body/Head", Y, 12, 0.15, 0)]
+    return controller(["Walk", "Waving"],
+                      [state("Walk", [("Walk", True)], stride), state("Waving", [("Waving", True)], wave),
+                       state("Idle", [], rub)], blend=0.25)
+
+
+def door():
+    """Swings in about its hinge once, over a second, and stays open."""
+    return controller([], [state("Open", [], [motion("Leaf", Y, 0, -105, 1, shape="Rise")])], blend=0)
 
 
 # --- Files ---------------------------------------------------------------------------
@@ -378,7 +419,9 @@ def main():
     root = sys.argv[1] if len(sys.argv) > 1 else ROOT
     folder = os.path.join(root, "assets", "anim")
     os.makedirs(folder, exist_ok=True)
-    for name, asset in (("horse_animator.json", horse()), ("rider_animator.json", rider())):
+    for name, asset in (("horse_animator.json", horse()), ("rider_animator.json", rider()),
+                        ("witch_animator.json", witch()), ("rider_crying.json", rider_crying()),
+                        ("door_animator.json", door())):
         with open(os.path.join(folder, name), "w") as out:
             out.write(text(asset))
 

@@ -15,6 +15,8 @@ Writes, under CONTENT_DIR (default: the repository's content/):
                                          starlight_meadow.obj its ground and flowers
   templates/levels/shimmering_stream.json  the stream level, with its ground, water,
   models/stream_{terrain,water_surface,bed,meadow}.obj   bed and meadow meshes
+  templates/levels/witch_trick.json      the Witch Trick level (scenegen/witch_trick.py),
+  models/witch_terrain.obj, witch_track.obj    its gorge, ridge and path
 
 The pieces live in tools/scenegen/: the HUD (hud.py, widgets.py), the character, the
 quest levels (one module each), the scene around them and the materials. The
@@ -22,7 +24,7 @@ practice level is a test fixture (tools/make_practice_fixture.py).
 """
 import sys
 
-from scenegen import broken_starlight, character, gameplay_scene, shimmering_stream
+from scenegen import broken_starlight, character, gameplay_scene, shimmering_stream, witch_trick
 from scenegen.content import CHARACTER, LEVEL_TABLE, ROOT, SETTINGS, material, write
 from scenegen.materials import MATERIALS
 
@@ -33,6 +35,7 @@ def main():
     write(root, CHARACTER, character.character())
     broken_starlight.write_level(root, LEVEL_TABLE[0])
     shimmering_stream.write_level(root)
+    witch_trick.write_level(root)
     write(root, SETTINGS, gameplay_scene.game_settings())
     for name, fields in MATERIALS.items():
         write(root, material(name), {"type": "Material", "fields": fields})

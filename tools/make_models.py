@@ -15,6 +15,8 @@ Writes, under CONTENT_DIR (default: the repository's content/), models/:
                              pieces), the glow round a blue stone and the bridge
   starlight_*.obj            the Broken Starlight level's magic stick, its glow and
                              beacon, the net and the net's torn pieces
+  witch_<part>.obj           the witch's parts, on the rider's rig
+  witch_house.obj, witch_door.obj, witch_interior.obj, apple.obj    her house
 
 Each part sits about its joint of the character rig; the shapes are in tools/meshgen/,
 the models in tools/modelgen/.
@@ -23,7 +25,7 @@ import os
 import sys
 
 from meshgen.objfile import write_obj
-from modelgen import horse, nature, palette, props, rider, starlight, stream
+from modelgen import horse, nature, palette, props, rider, starlight, stream, witch
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
 
@@ -52,6 +54,11 @@ def models():
     out["fence"] = props.fence()
     out.update(starlight.models())
     out.update(stream.models())
+    for part, mesh in witch.parts().items():
+        out["witch_" + part] = mesh
+    for name in ("house", "door", "interior"):
+        out["witch_" + name] = getattr(witch, name)()
+    out["apple"] = witch.apple()
     return out
 
 

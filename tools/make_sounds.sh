@@ -32,6 +32,14 @@ sox -n "${rate[@]}" StickDrop.wav synth 0.15 triangle 180 fade 0 0.15 0.12 vol 0
 # loop never clicks.
 sox -n "${rate[@]}" Stream.wav synth 4 pinknoise band 700 500 tremolo 3.1 35 tremolo 0.7 25 \
   fade q 0.05 4 0.05 vol 0.5
+# The witch level's three sounds. Wind blowing low and hollow over the gorge, a loop.
+sox -n "${rate[@]}" GorgeWind.wav synth 6 brownnoise band 380 260 tremolo 0.3 60 fade 0.6 6 0.6 vol 0.35
+# Her door creaking open on old hinges: a wavering squeak falling in pitch.
+sox -n "${rate[@]}" DoorCreak.wav synth 0.9 sawtooth 520-240 vol 0.35 tremolo 18 70 lowpass 2200 fade 0.05 0.9 0.3
+# Her cackle when the trick works: five quick falling hoots.
+sox -n "${rate[@]}" WitchCackle.wav synth 0.14 square 980-760 : synth 0.14 square 920-700 : \
+  synth 0.14 square 860-640 : synth 0.14 square 800-580 : synth 0.3 square 740-420 \
+  vol 0.3 lowpass 2400 tremolo 30 40 fade 0 0.86 0.25
 # A calm looping tune: a four-chord pad under a plucked melody, 8 s.
 sox -n "${rate[@]}" pad.wav synth 2 sine C4 sine E4 sine G4 : synth 2 sine A3 sine C4 sine E4 : \
   synth 2 sine F3 sine A3 sine C4 : synth 2 sine G3 sine B3 sine D4 vol 0.25

@@ -8,7 +8,9 @@ namespace engine {
 enum class MotionKind { Rotate, Move };
 // Wave: the whole sine. Lift: its upper half only, resting at the offset the other
 // half of the cycle (a foot raised while it swings forward, down while it stands).
-enum class MotionShape { Wave, Lift };
+// Rise: once only, easing from the offset to offset + amplitude over 1 / frequency
+// seconds and holding there (a door swinging open); the phase does not apply.
+enum class MotionShape { Wave, Lift, Rise };
 
 // One procedural channel of a clip: a part of the character (a child by path, "" for
 // the animated object itself) turned about or moved along `axis` by

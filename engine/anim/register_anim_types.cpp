@@ -29,8 +29,9 @@ std::string LiftFault(float lift) {
 void RegisterAnimator() {
   RegisterEnum<MotionKind>("MotionKind",
                            {{"Rotate", MotionKind::Rotate}, {"Move", MotionKind::Move}});
-  RegisterEnum<MotionShape>("MotionShape",
-                            {{"Wave", MotionShape::Wave}, {"Lift", MotionShape::Lift}});
+  RegisterEnum<MotionShape>(
+      "MotionShape",
+      {{"Wave", MotionShape::Wave}, {"Lift", MotionShape::Lift}, {"Rise", MotionShape::Rise}});
   TypeBuilder<PartMotion>("PartMotion")
       .Field("part", &PartMotion::part)
       .Field("motion", &PartMotion::motion)

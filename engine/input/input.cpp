@@ -9,6 +9,8 @@ namespace {
 std::set<std::string> held, pressed, released;
 Vec2 stick{0.0f};
 Vec2 look{0.0f};
+int sticks = 0;
+int liveSticks = 0;
 
 struct AxisKeys {
   const char* negative[3];
@@ -68,9 +70,18 @@ Vec2 LookStick() {
 }
 
 float GetAxis(const std::string& axis) {
+  if (!Steering()) return 0;
   if (axis == "Horizontal") return std::clamp(stick.x + KeyAxis(kHorizontal), -1.0f, 1.0f);
   if (axis == "Vertical") return std::clamp(stick.y + KeyAxis(kVertical), -1.0f, 1.0f);
   return 0;
+}
+
+void CountOnScreenSticks(int existing, int live) {
+  sticks += existing;
+  liveSticks += live;
+}
+bool Steering() {
+  return sticks == 0 || liveSticks > 0;
 }
 
 void EndFrame() {

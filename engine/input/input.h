@@ -30,8 +30,16 @@ Vec2 Stick();
 // until changed; camera rigs turn by it as by a drag.
 void SetLookStick(const Vec2& stick);
 Vec2 LookStick();
-// "Horizontal" or "Vertical", -1..1; 0 for an unknown axis.
+// "Horizontal" or "Vertical", -1..1; 0 for an unknown axis, and for both while
+// steering is off.
 float GetAxis(const std::string& axis);
+// The on-screen sticks count themselves here: `existing` and `live` (shown and
+// switched on) are added to the counts.
+void CountOnScreenSticks(int existing, int live);
+// Whether the movement axes answer: always where there is no on-screen stick, else
+// while one is live. The keys and a gamepad stand in for that stick, so they stop
+// with it when the game hides it or switches it off.
+bool Steering();
 
 // Frame loop, at the end of each frame: forgets its presses and releases. A press
 // counts for the frame that polls it, or for the next one when it came in between

@@ -86,13 +86,27 @@ void Joystick::Tint(const Color& tint) {
       g->SetStateTint(tint);
 }
 
+Joystick::Joystick() {
+  Input::CountOnScreenSticks(1, 0);
+}
+
+Joystick::~Joystick() {
+  Input::CountOnScreenSticks(-1, live_ ? -1 : 0);
+}
+
 void Joystick::OnEnable() {
   Tint(Color(1.0f));
+  if (live_) return;
+  live_ = true;
+  Input::CountOnScreenSticks(0, 1);
 }
 
 void Joystick::OnDisable() {
   if (held_) ResetToRest();
   Tint(kLockedTint);
+  if (!live_) return;
+  live_ = false;
+  Input::CountOnScreenSticks(0, -1);
 }
 
 }  // namespace engine

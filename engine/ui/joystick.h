@@ -27,6 +27,9 @@ class Joystick : public Component, public PointerHandler {
   Vec2 direction() const { return direction_; }
   void ResetToRest();
 
+  // While no stick is live, the keys do not steer either (Input::Steering).
+  Joystick();
+  ~Joystick() override;
   void OnEnable() override;
   void OnDisable() override;
   void Update() override;
@@ -42,6 +45,7 @@ class Joystick : public Component, public PointerHandler {
 
   Vec2 direction_{0.0f};
   bool held_ = false;
+  bool live_ = false;
 };
 
 }  // namespace engine

@@ -15,6 +15,10 @@ const std::string& PracticeContent();
 // The game's options that play the gameplay scene on it, followed by `more`.
 std::vector<std::string> PracticeArgs(std::vector<std::string> more = {});
 
+// The index of the row `asset` (e.g. "assets/levels/witch_trick.json") in the shipped
+// level table; a test failure and -1 when the table has no such row.
+int LevelRow(const std::string& asset);
+
 // The content whose first row is row `row` of the shipped level table.
 std::string LevelContent(int row);
 // The game's options that play the gameplay scene on it, followed by `more`.

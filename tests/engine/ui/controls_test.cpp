@@ -153,4 +153,28 @@ TEST_F(ControlsTest, TheJoystickFeedsTheStickAndSpringsBackToRest) {
   EXPECT_EQ(engine::Input::Stick(), Vec2(0.0f));
 }
 
+// The keys stand in for the on-screen stick: they steer while it is shown and switched
+// on, and stop with it when the game hides the play screen or switches the stick off
+// (a level's end, the witch's room), in whichever order. Without a stick they steer.
+TEST_F(ControlsTest, TheKeysSteerOnlyWhileTheJoystickIsLive) {
+  engine::Input::Reset();
+  engine::Input::SetKey("w", true);
+  EXPECT_EQ(engine::Input::GetAxis("Vertical"), 1.0f) << "no stick in the scene";
+  engine::SceneObject* area = Panel("Joystick", nullptr, 0, 0, 200, 200);
+  auto* stick = area->AddComponent<engine::Joystick>();
+  EXPECT_EQ(engine::Input::GetAxis("Vertical"), 1.0f);
+  area->SetActive(false);
+  engine::Input::SetStick(Vec2(0.5f, 0.0f));
+  EXPECT_EQ(engine::Input::GetAxis("Vertical"), 0.0f) << "hidden with its screen";
+  EXPECT_EQ(engine::Input::GetAxis("Horizontal"), 0.0f);
+  stick->SetEnabled(false);  // switched off while hidden
+  area->SetActive(true);
+  EXPECT_EQ(engine::Input::GetAxis("Vertical"), 0.0f) << "shown, but still switched off";
+  stick->SetEnabled(true);
+  EXPECT_EQ(engine::Input::GetAxis("Vertical"), 1.0f);
+  area->world().DestroyNow(area);
+  EXPECT_TRUE(engine::Input::Steering()) << "a stick gone with its scene holds nothing back";
+  engine::Input::Reset();
+}
+
 }  // namespace
