@@ -1,6 +1,6 @@
 """The gameplay scene: game manager, sounds, camera, light, environment, HUD."""
 from . import dressing, levelkit, roster
-from .content import obj, comp, call, material, LEVEL_TABLE, SETTINGS
+from .content import obj, comp, call, material, LEVEL_TABLE, LINKS, SETTINGS
 from .hud import canvas, tutorial
 from .shortcuts import add_shortcuts
 
@@ -10,9 +10,7 @@ def game_manager():
         comp("GameManager", DirectionalLight="/Sun#Light", gameSettings=SETTINGS, audioManager="/AudioManager",
              uiManager="/Canvas#UiManager", tutorialGamePlay="/Tutorial#TutorialGamePlay",
              LevelManager=LEVEL_TABLE, AllPlayers=[roster.template(r) for r in roster.RIDERS], MainPlayerCamera="/Main Camera",
-             StorePageLink="https://stardust-riders.example/store",
-             PrivacyPolicyLink="https://stardust-riders.example/privacy",
-             MoreGamesLink="https://stardust-riders.example/games"),
+             **LINKS),
         comp("DebuggerObj")])
 
 
