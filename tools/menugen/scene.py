@@ -44,10 +44,12 @@ def audio_manager():
 
 def stage():
     """A round golden stage under a warm key light and a cool rim light; the horse
-    turned three-quarters to the camera, its rider beside it."""
+    turned three-quarters to the camera, its rider beside it. The riders stand on the
+    floor's collider."""
     return obj("Stage", children=[
         obj("Floor", [comp("MeshRenderer", mesh=model("coin"), material=material("painted"))],
-            position=[0, -0.17, 0], rotation=[90, 0, 0], scale=[7, 7, 6]),
+            position=[0, -0.17, 0], rotation=[90, 0, 0], scale=[8, 8, 6]),
+        obj("Ground", [comp("BoxCollider", center=[0, -0.25, 0], size=[8, 0.5, 8])]),
         obj("HorsePos", position=HORSE_SPOT, rotation=[0, -125, 0]),
         obj("CharacterPos", position=RIDER_SPOT, rotation=[0, 160, 0]),
     ])
@@ -57,7 +59,7 @@ def scene():
     return {"objects": [
         manager(), tutorial(), offline_reward(), audio_manager(),
         obj("Main Camera", [comp("Camera", fieldOfView=45, nearClipPlane=0.3, farClipPlane=300)], tag="MainCamera",
-            position=[0, 2.1, -7.5], rotation=[8, 0, 0]),
+            position=[0, 1.9, -6.2], rotation=[9, 0, 0]),
         obj("Sun", [comp("Light", color=[1, 0.93, 0.8, 1], intensity=1.2, shadows=True)], rotation=[40, -35, 0]),
         obj("RimLight", [comp("Light", color=[0.6, 0.7, 1, 1], intensity=0.5)], rotation=[20, 150, 0]),
         obj("Lighting", [comp("SceneLighting", skybox=material("sky"), sun="/Sun", ambientIntensity=1.1)]),

@@ -88,11 +88,11 @@ def shop():
         for i, r in enumerate(roster.RIDERS)])
     return obj("CharacterSelectionPanel", [stretch()], [
         card, faces,
-        menu_button(p + "/BackButton", "BackFromCharacterSelection", "BACK", [0, 1], [SIDE + 100, -MARGIN - 70],
-                    (200, 120), BLUE, "back", pointed=True),
-        menu_button(p + "/PreviousCharacter", "PreviousCharacter", "", [0.5, 0.5], [-420, 60], (140, 140), PURPLE,
+        menu_button(p + "/BackButton", "BackFromCharacterSelection", "BACK", [0, 1], [SIDE + 130, -MARGIN - 70],
+                    (260, 120), BLUE, "back", pointed=True),
+        menu_button(p + "/PreviousCharacter", "PreviousCharacter", "", [0.5, 0.5], [-345, 60], (130, 130), PURPLE,
                     "back", pointed=True, active=False),
-        menu_button(p + "/NextCharacter", "NextCharacter", "", [0.5, 0.5], [420, 60], (140, 140), PURPLE, "next",
+        menu_button(p + "/NextCharacter", "NextCharacter", "", [0.5, 0.5], [420, 60], (130, 130), PURPLE, "next",
                     pointed=True, steps=[7]),
         menu_button(p + "/Buy", "BuyCharacter", "BUY", [1, 0], [-SIDE - 200, MARGIN + 330], (360, 130), ORANGE,
                     "coin", pointed=True, steps=[8]),
@@ -118,8 +118,8 @@ def level_map():
         label("Title", "CHOOSE YOUR QUEST", size=72, bold=True, anchor=[0.5, 1], position=(0, -MARGIN - 80),
               box=(1200, 120), color=GOLD_TEXT),
         obj("Levels", [rect([0.5, 0.5], [0, -40], [1600, 500])], buttons),
-        menu_button(MAP + "/BackButton", "BackFromLevelManager", "BACK", [0, 1], [SIDE + 100, -MARGIN - 70],
-                    (200, 120), BLUE, "back", pointed=True),
+        menu_button(MAP + "/BackButton", "BackFromLevelManager", "BACK", [0, 1], [SIDE + 130, -MARGIN - 70],
+                    (260, 120), BLUE, "back", pointed=True),
     ], active=False)
 
 
