@@ -2,12 +2,15 @@
 welcome-back reward, the sounds, and the lit stage the riders stand on in front of the
 menu camera."""
 from scenegen import roster
-from scenegen.content import obj, comp, material, model, LINKS, SETTINGS
+from scenegen.content import obj, comp, call, material, model, LINKS, SETTINGS
 from scenegen.widgets import CANVAS
 from . import screens
 
 HORSE_SPOT = [0.9, 0, 0.2]
 RIDER_SPOT = [-1.2, 0, -0.4]
+MENU = screens.MENU
+# Seconds from collecting the welcome-back reward until its last coin has landed.
+CASH_LANDED = 2.5
 
 
 def manager():
@@ -32,7 +35,10 @@ def offline_reward():
     return obj("OfflineReward", [comp("OfflineReward", panel=panel, panelMenu=CANVAS + "/MainMenuePanel",
                                       textCash=panel + "/Cash#Text",
                                       cashCollectionControll=CANVAS + "/CashFly#CashCollectionControll",
-                                      delay=1.6)])
+                                      delay=1.6),
+                                 # The menu's counter shows the store's new total once the
+                                 # last piece has landed (the pieces credit the store).
+                                 comp("CustomActions", DelayTime=CASH_LANDED, OnCustomEvent=[call(MENU, "AddCash", 0)])])
 
 
 def audio_manager():

@@ -141,7 +141,8 @@ def welcome_back():
     p = CANVAS + "/WelcomeBackPanel"
     collect = button(p + "/CollectButton", None, "COLLECT", [0.5, 0.5], [0, -180], (400, 130), GREEN, "coin",
                      target=MENU)
-    collect["components"][2]["fields"]["onClick"].append(call(REWARD, "CollectOfflineReward"))
+    collect["components"][2]["fields"]["onClick"] += [call(REWARD, "CollectOfflineReward"),
+                                                      call(REWARD, "InvokeCustomEvent", component="CustomActions")]
     return panel("WelcomeBackPanel", [
         label("Title", "WELCOME BACK!", size=72, bold=True, anchor=[0.5, 0.5], position=(0, 200), box=(900, 120),
               color=GOLD_TEXT),
@@ -158,9 +159,6 @@ def cash_fly():
     group = hud.cash_group(CANVAS + "/CashFly", CANVAS + "/WelcomeBackPanel/Cash",
                            CANVAS + "/CashCounter/CashTarget")
     group["name"] = "CashFly"
-    # The counter's label shows the new total once the last piece has landed.
-    group["components"].append(comp("LifeCycleActions", ShowLifeCycleEvents=[False, False, False, True],
-                                    OnDisableEvent=[call(MENU, "AddCash", 0)]))
     return group
 
 
