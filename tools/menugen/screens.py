@@ -52,7 +52,7 @@ def home():
         small("SettingsButton", "Settings", "SETTINGS", "settings", 0, BLUE),
         small("RateUsButton", "RateUs", "RATE US", "star", 210, PINK),
         small("MoreGamesButton", "MoreGames", "GAMES", "magic", 420, PURPLE),
-        small("PrivacyButton", "PrivacyPolicy", "PRIVACY", "door", 630, BLUE),
+        small("PrivacyButton", "PrivacyPolicy", "PRIVACY", "lock", 630, BLUE),
         menu_button(p + "/RewardButton", "RewardCoins100", "+100", [1, 0], [-SIDE - 110, MARGIN + 340],
                     (190, 190), GREEN, "coin"),
     ])
@@ -112,7 +112,7 @@ def level_map():
         x, y = -600 + 1200 * i / max(1, len(LEVEL_TABLE) - 1), (-60 if i % 2 else 80)
         buttons.append(button(p + "/Level%d" % i, None, "LEVEL %d" % (i + 1), [0.5, 0.5], [round(x), y], (260, 220),
                               GREEN, "star", target=MENU,
-                              children=[picture("Lock", "icon_door", [0.5, 0.5], (80, 60), (80, 80), [1, 0.85, 0.4, 1]),
+                              children=[picture("Lock", "icon_lock", [0.5, 0.5], (85, 65), (80, 80), [1, 0.85, 0.4, 1]),
                                         hand_gesture()]))
     return obj("LevelManagerPanel", [stretch(), comp("Image", color=[0.13, 0.1, 0.34, 0.88], raycastTarget=True)], [
         label("Title", "CHOOSE YOUR QUEST", size=72, bold=True, anchor=[0.5, 1], position=(0, -MARGIN - 80),
