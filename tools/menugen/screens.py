@@ -89,7 +89,7 @@ def shop():
     return obj("CharacterSelectionPanel", [stretch()], [
         card, faces,
         menu_button(p + "/BackButton", "BackFromCharacterSelection", "BACK", [0, 1], [SIDE + 130, -MARGIN - 70],
-                    (260, 120), BLUE, "back", pointed=True),
+                    (260, 120), BLUE, "back"),
         menu_button(p + "/PreviousCharacter", "PreviousCharacter", "", [0.5, 0.5], [-345, 60], (130, 130), PURPLE,
                     "back", pointed=True, active=False),
         menu_button(p + "/NextCharacter", "NextCharacter", "", [0.5, 0.5], [420, 60], (130, 130), PURPLE, "next",
@@ -119,7 +119,7 @@ def level_map():
               box=(1200, 120), color=GOLD_TEXT),
         obj("Levels", [rect([0.5, 0.5], [0, -40], [1600, 500])], buttons),
         menu_button(MAP + "/BackButton", "BackFromLevelManager", "BACK", [0, 1], [SIDE + 130, -MARGIN - 70],
-                    (260, 120), BLUE, "back", pointed=True),
+                    (260, 120), BLUE, "back"),
     ], active=False)
 
 
