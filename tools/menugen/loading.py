@@ -9,7 +9,7 @@ def loader(path, position=(0, 0), **controller):
     """The object at `path` carrying the LoadingController with `controller`'s fields."""
     bar = path + "/Bar"
     fill = obj("Fill", [rect([0.5, 0.5], [0, 0], [860, 40]),
-                        comp("Image", color=ORANGE, sprite="textures/ui/pill.png", type="Filled",
+                        comp("Image", color=ORANGE, type="Filled",
                              fillMethod="Horizontal", fillAmount=0, raycastTarget=False)])
     return obj(path.rsplit("/", 1)[1], [
         rect([0.5, 0.5], list(position), [1000, 200]),

@@ -82,7 +82,8 @@ def shop():
             picture("Coin", "coin", [0, 0.5], (50, 0), (80, 80))]),
         label("Price", "", size=50, bold=True, anchor=[0.5, 0.5], position=(30, -150), box=(200, 90),
               align="MiddleRight")])
-    faces = obj("Faces", [rect([0.5, 0], [0, MARGIN + 80], [130 * len(roster.RIDERS), 140])], [
+    # Above the prompt banner, which takes the bottom edge's middle.
+    faces = obj("Faces", [rect([0.5, 0], [0, hud.BANNER_HEIGHT + 90], [130 * len(roster.RIDERS), 140])], [
         obj("Face%d" % i, [rect([0, 0.5], [65 + 130 * i, 0], [116, 116]),
                            comp("Image", color=WHITE, sprite=roster.face(r), preserveAspect=True, raycastTarget=False)])
         for i, r in enumerate(roster.RIDERS)])
