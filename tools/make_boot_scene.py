@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
-"""Writes the boot scene: its hand-over to the main menu and the splash it shows meanwhile.
+"""Writes the boot scene: the splash with the loading bar, whose controller loads the main
+menu in the background and lets it take over once the bar is full.
 
     python3 tools/make_boot_scene.py [CONTENT_DIR]
 
 Writes, under CONTENT_DIR (default: the repository's content/):
-  scenes/boot.json            the boot object (it loads the menu after a second) and
-                              a canvas with the splash: sky, stars, title, "Loading..."
+  scenes/boot.json            a canvas with the splash (sky, stars, title) and the
+                              loading indicator (tools/menugen/loading.py)
   textures/boot/sky.png       the splash's soft evening sky with a glow behind the title
   textures/boot/star.png      a soft round sparkle
 """
@@ -16,10 +17,14 @@ import sys
 import zlib
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from scenegen.content import ROOT, call, comp, obj, write  # noqa: E402
+from scenegen.content import ROOT, comp, obj, write  # noqa: E402
+from menugen.loading import loader  # noqa: E402
 
 SKY = "textures/boot/sky.png"
 STAR = "textures/boot/star.png"
+MAIN_MENU = 1
+# Long enough for the splash to register, short enough that the game starts promptly.
+WAIT_BEFORE_LOAD = 0.3
 TOP = (0.13, 0.10, 0.34)
 BOTTOM = (0.62, 0.40, 0.66)
 GLOW = (1.0, 0.86, 0.62)
@@ -67,16 +72,6 @@ def write_png(root, relative, data):
         out.write(data)
 
 
-def boot():
-    """Loads the main menu one second after the scene starts."""
-    return obj("Boot", [
-        comp("DebuggerObj"),
-        comp("LifeCycleActions", ShowLifeCycleEvents=[True, False, False, False],
-             OnStartEvent=[call("/Boot", "Print", "boot scene started"), call("/Boot", "InvokeCustomEvent")]),
-        comp("CustomActions", DelayTime=1.0, OnCustomEvent=[call("/Boot", "LoadScene")]),
-        comp("SceneChange", SceneBuildIndex=1, mode="Single")])
-
-
 def stretch(overhang=0):
     return comp("RectTransform", anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[overhang, overhang])
 
@@ -113,13 +108,14 @@ def splash():
         text("TitleShadow", "Stardust Riders", 132, [0.5, 0.58], [5, -7], 1600, [0.1, 0.05, 0.25, 0.5], True),
         text("Title", "Stardust Riders", 132, [0.5, 0.58], [0, 0], 1600, [1, 0.96, 0.86, 1], True),
         text("Tagline", "Ride where the stars fall", 48, [0.5, 0.46], [0, 0], 1200, [1, 0.9, 0.95, 0.9]),
-        text("Loading", "Loading...", 44, [0.5, 0.1], [0, 0], 600, [1, 1, 1, 0.85]),
+        loader("/Canvas/Loading", (0, -330), IsCircleLoadingEnable=False, IsSceneLoader=True, SceneIndex=MAIN_MENU,
+               WaiteToLoadScene=WAIT_BEFORE_LOAD),
     ])
 
 
 def main():
     root = sys.argv[1] if len(sys.argv) > 1 else ROOT
-    write(root, "scenes/boot.json", {"objects": [boot(), splash()]})
+    write(root, "scenes/boot.json", {"objects": [splash()]})
     write_png(root, SKY, png(128, 128, sky))
     write_png(root, STAR, png(32, 32, star))
 

@@ -6,7 +6,8 @@
 Writes, under CONTENT_DIR (default: the repository's content/):
   scenes/gameplay.json                   the gameplay scene: game manager, sounds,
                                          camera, light, the HUD on a 1920x1080 canvas
-  templates/character_rider_horse.json   the rider-and-horse character
+  templates/character_*.json            the rider-and-horse character of each
+                                         rider of the shop (scenegen/roster.py)
   assets/levels/*.json                   the rows of the level table
   assets/game_settings.json              the feature switches
   assets/gameplay/*.json                 the materials of the parts
@@ -24,15 +25,16 @@ practice level is a test fixture (tools/make_practice_fixture.py).
 """
 import sys
 
-from scenegen import broken_starlight, character, gameplay_scene, shimmering_stream, witch_trick
-from scenegen.content import CHARACTER, LEVEL_TABLE, ROOT, SETTINGS, material, write
+from scenegen import broken_starlight, character, gameplay_scene, roster, shimmering_stream, witch_trick
+from scenegen.content import LEVEL_TABLE, ROOT, SETTINGS, material, write
 from scenegen.materials import MATERIALS
 
 
 def main():
     root = sys.argv[1] if len(sys.argv) > 1 else ROOT
     write(root, "scenes/gameplay.json", gameplay_scene.scene())
-    write(root, CHARACTER, character.character())
+    for rider in roster.RIDERS:
+        write(root, roster.template(rider), character.character(rider.look, rider.coat))
     broken_starlight.write_level(root, LEVEL_TABLE[0])
     shimmering_stream.write_level(root)
     witch_trick.write_level(root)

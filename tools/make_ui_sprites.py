@@ -10,7 +10,8 @@ smooth and the same bytes come out on every run.
 
 Backgrounds, icons and the joystick are drawn in white and greys: the HUD tints them
 with its palette (an image's colour multiplies its sprite). The coin, the star, the
-hand and the confetti carry their own colours.
+hand and the confetti carry their own colours, and so do the shop's faces: one badge
+per rider (scenegen/roster.py), its horse's head in profile on the rider's colours.
 """
 import math
 import os
@@ -21,6 +22,8 @@ import zlib
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from ui_sprites.shapes import box, capsule, circle, cut, grow, polygon, rotate, star, union  # noqa: E402
 from ui_sprites import icons  # noqa: E402
+from modelgen.palette import HORSES, RIDERS as LOOKS  # noqa: E402
+from scenegen.roster import RIDERS  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 DEFAULT_ROOT = os.path.join(HERE, "..", "content")
@@ -190,6 +193,26 @@ def confetti(shape):
     return 32, [fill(shape, (1, 1, 1, 1))]
 
 
+def face(rider):
+    """A round badge: the rider's tunic with its trim round the rim, and the horse's
+    head looking right, its mane down the neck (a horn on a unicorn)."""
+    look, coat = LOOKS[rider.look], HORSES[rider.coat]
+    badge = circle(0.9)
+    head = union(polygon([(-0.42, -0.72), (-0.46, -0.05), (-0.12, 0.5), (0.18, 0.42), (0.62, 0.02),
+                          (0.66, -0.22), (0.42, -0.3), (0.06, -0.14), (0.1, -0.72)]),
+                 capsule(0.44, -0.12, 0.6, -0.14, 0.12))
+    ear = polygon([(-0.16, 0.44), (-0.06, 0.72), (0.06, 0.44)])
+    mane = union(capsule(-0.42, -0.62, -0.36, 0.02, 0.1), capsule(-0.36, 0.02, -0.1, 0.46, 0.1))
+    layers = [shadow(badge, 0.05, 0.1, 0.4), fill(badge, (*look["trim"], 1)),
+              fill(circle(0.78), (*look["tunic"], 1)),
+              shadow(head, 0.03, 0.08, 0.35), fill(union(head, ear), (*coat["coat"], 1)),
+              fill(capsule(0.5, -0.14, 0.62, -0.16, 0.1), (*coat["muzzle"], 1)),
+              fill(mane, (*coat["mane"][0], 1)), fill(circle(0.07, dx=0.18, dy=0.14), (0.13, 0.1, 0.16, 1))]
+    if "horn" in coat:
+        layers.append(fill(polygon([(0.02, 0.46), (0.3, 0.84), (0.16, 0.4)]), (*coat["horn"], 1)))
+    return 128, layers
+
+
 def sprites():
     yield "button", background(0.36, 96, (1.0, 0.8, 0.1, 0.6))
     yield "round_button", background(0.84, 128, (1.0, 0.8, 0.1, 0.6))
@@ -206,6 +229,8 @@ def sprites():
     yield "confetti_square", confetti(box(0.7, 0.7, 0.1))
     yield "confetti_strip", confetti(rotate(box(0.3, 0.9, 0.15), 0.5))
     yield "confetti_dot", confetti(circle(0.8))
+    for rider in RIDERS:
+        yield "face_" + rider.key, face(rider)
 
 
 def main():

@@ -97,9 +97,10 @@ int Application::Run() {
   }
 }
 
-// Headless and scripted frames all last the fixed frame time, so a scenario plays the
-// same in a window as without one. Played frames last as long as they really took,
-// held to the target frame rate (60 when the game sets none).
+// Headless and scripted frames all last the fixed frame time, and each waits for the
+// reading of background loads, so a scenario plays the same in a window as without one. Played
+// frames last as long as they really took, held to the target frame rate (60 when the game sets
+// none).
 void Application::Frame() {
   float frameSeconds = options_.dt;
   if (!options_.headless && options_.script.empty()) {
@@ -113,6 +114,8 @@ void Application::Frame() {
                        ? 1.0f / fps
                        : std::chrono::duration<float>(now - lastFrame_).count();
     lastFrame_ = now;
+  } else {
+    world_->sceneManager().AwaitReading();
   }
   pilot_.Steer();
   world_->Step(frameSeconds);

@@ -1,6 +1,8 @@
 #include "engine/scene/scene_manager.h"
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include "engine/base/content_error.h"
 #include "engine/scene/world.h"
@@ -46,6 +48,12 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex, Loa
   });
   operations_.push_back(op);
   return op;
+}
+
+void SceneManager::AwaitReading() const {
+  for (const auto& op : operations_)
+    while (op->worker_.joinable() && !op->prepared_)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(int buildIndex) {

@@ -89,6 +89,10 @@ class SceneManager {
 
   // End of frame: applies requested loads, activations and unloads.
   void ApplyPending();
+  // Waits until every background load has finished reading. Frames of a fixed length
+  // run far faster than the clock; waiting before each one makes a load take the same
+  // frames on every run.
+  void AwaitReading() const;
   void CancelBackgroundWork();
 
  private:

@@ -8,14 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "scenario.h"
 #include "practice_content.h"
+#include "scenario.h"
 #include "windowed.h"
 
 namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 using test::Rgb;
+using test::Shot;
 using test::Tint;
 
 constexpr Tint kOrange{1.0f, 0.62f, 0.12f};
@@ -28,31 +29,6 @@ constexpr Tint kBanner{0.12f, 0.1f, 0.32f};
 bool Light(Rgb c) {
   return c.r > 215 && c.g > 215 && c.b > 215;
 }
-
-struct Shot {
-  test::Picture picture;
-  json dump;
-  // The share of the pixels in the dumped element's rectangle that pass `test`.
-  template <class F>
-  double Share(const std::string& path, F test) const {
-    for (const json& e : dump["ui"]["elements"]) {
-      if (e["path"] != path) continue;
-      const int x0 = std::max(0, static_cast<int>(e["rect"][0].get<float>()) + 2);
-      const int x1 = std::min(picture.width, static_cast<int>(e["rect"][2].get<float>()) - 2);
-      // Dumped rectangles count up from the bottom, picture rows down from the top.
-      const int y0 = std::max(0, picture.height - static_cast<int>(e["rect"][3].get<float>()) + 2);
-      const int y1 = std::min(picture.height,
-                              picture.height - static_cast<int>(e["rect"][1].get<float>()) - 2);
-      if (x1 <= x0 || y1 <= y0) return 0;
-      return static_cast<double>(picture.Count(x0, y0, x1, y1, test)) / ((x1 - x0) * (y1 - y0));
-    }
-    ADD_FAILURE() << path << " is not drawn";
-    return 0;
-  }
-  double Share(const std::string& path, Tint tint) const {
-    return Share(path, [&](Rgb c) { return tint.Matches(c); });
-  }
-};
 
 struct Window {
   int width, height;
@@ -70,36 +46,37 @@ TEST_P(HudScreenshots, ShowEachScreenInItsSkinAtEveryShape) {
   const fs::path dir =
       test::ScreenshotFolder("hud_" + std::to_string(w.width) + "x" + std::to_string(w.height));
   RecordProperty("screenshots", dir.string());
-  const int status =
-      test::RunWindowed(dir,
-                        // The opening cut scene skipped, as a player may, to keep the run short.
-                        "wait 0.5\n"
-                        "tap /Canvas/SkipCutSceneButton\n"
-                        "wait 1\n"
-                        "screenshot description.png\n"
-                        "dump description.json\n"
-                        "tap /Canvas/LevelDescriptionPanel/PlayButton\n"
-                        "wait 2.5\n"
-                        "screenshot play.png\n"
-                        "dump play.json\n"
-                        "tap /Canvas/GamePlayPanel/PauseButton\n"
-                        "wait 0.5\n"
-                        "screenshot pause.png\n"
-                        "dump pause.json\n"
-                        "tap /Canvas/PausePanel/ResumeButton\n"
-                        "call /GameManager LevelCompleteBtn\n"
-                        "wait 1.2\n"
-                        "screenshot complete_coins.png\n"
-                        "wait 1.5\n"
-                        "screenshot complete.png\n"
-                        "dump complete.json\n"
-                        "call /Canvas/LevelCompletePanel SetActive false\n"
-                        "call /GameManager LevelFailed 0\n"
-                        "wait 0.5\n"
-                        "screenshot failed.png\n"
-                        "dump failed.json\n"
-                        "quit\n",
-                        "--content " + test::PracticeContent() + " --scene 2 --pref TutorialCompleted=int:1", {w.width, w.height});
+  const int status = test::RunWindowed(
+      dir,
+      // The opening cut scene skipped, as a player may, to keep the run short.
+      "wait 0.5\n"
+      "tap /Canvas/SkipCutSceneButton\n"
+      "wait 1\n"
+      "screenshot description.png\n"
+      "dump description.json\n"
+      "tap /Canvas/LevelDescriptionPanel/PlayButton\n"
+      "wait 2.5\n"
+      "screenshot play.png\n"
+      "dump play.json\n"
+      "tap /Canvas/GamePlayPanel/PauseButton\n"
+      "wait 0.5\n"
+      "screenshot pause.png\n"
+      "dump pause.json\n"
+      "tap /Canvas/PausePanel/ResumeButton\n"
+      "call /GameManager LevelCompleteBtn\n"
+      "wait 1.2\n"
+      "screenshot complete_coins.png\n"
+      "wait 1.5\n"
+      "screenshot complete.png\n"
+      "dump complete.json\n"
+      "call /Canvas/LevelCompletePanel SetActive false\n"
+      "call /GameManager LevelFailed 0\n"
+      "wait 0.5\n"
+      "screenshot failed.png\n"
+      "dump failed.json\n"
+      "quit\n",
+      "--content " + test::PracticeContent() + " --scene 2 --pref TutorialCompleted=int:1",
+      {w.width, w.height});
   ASSERT_EQ(status, 0) << test::ReadText(dir / "stderr.txt") << test::ReadText(dir / "log.txt");
   auto shot = [&](const std::string& name) {
     return Shot{test::LoadPicture(dir / (name + ".png")),

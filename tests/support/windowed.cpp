@@ -1,8 +1,10 @@
 #include "windowed.h"
 
+#include <gtest/gtest.h>
 #include <stb_image.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -27,6 +29,22 @@ std::string ReadText(const fs::path& file) {
   return s.str();
 }
 
+double Shot::Share(const std::string& path, const std::function<bool(Rgb)>& test) const {
+  for (const nlohmann::json& e : dump["ui"]["elements"]) {
+    if (e["path"] != path) continue;
+    const int x0 = std::max(0, static_cast<int>(e["rect"][0].get<float>()) + 2);
+    const int x1 = std::min(picture.width, static_cast<int>(e["rect"][2].get<float>()) - 2);
+    // Dumped rectangles count up from the bottom, picture rows down from the top.
+    const int y0 = std::max(0, picture.height - static_cast<int>(e["rect"][3].get<float>()) + 2);
+    const int y1 =
+        std::min(picture.height, picture.height - static_cast<int>(e["rect"][1].get<float>()) - 2);
+    if (x1 <= x0 || y1 <= y0) return 0;
+    return static_cast<double>(picture.Count(x0, y0, x1, y1, test)) / ((x1 - x0) * (y1 - y0));
+  }
+  ADD_FAILURE() << path << " is not drawn";
+  return 0;
+}
+
 bool HasXvfb() {
   return std::system("command -v xvfb-run > /dev/null 2>&1") == 0;
 }
@@ -41,11 +59,11 @@ int RunWindowed(const fs::path& dir, const std::string& script, const std::strin
   fs::remove_all(dir);
   fs::create_directories(dir);
   std::ofstream(dir / "script.txt") << script;
-  const std::string command = "cd '" + dir.string() +
-                              "' && ASAN_OPTIONS=\"${ASAN_OPTIONS}:detect_leaks=0\" " +
-                              "xvfb-run -a -s '-screen 0 " + pixels + "x24' '" + GameExecutable() +
-                              "' --window " + pixels + " --content '" + SR_CONTENT_DIR "' " + args +
-                              " --data-dir data --log log.txt --script script.txt 2> stderr.txt";
+  const std::string command =
+      "cd '" + dir.string() + "' && ASAN_OPTIONS=\"${ASAN_OPTIONS}:detect_leaks=0\" " +
+      "xvfb-run -a -s '-screen 0 " + pixels + "x24' '" + GameExecutable() + "' --window " + pixels +
+      " --content '" + SR_CONTENT_DIR + "' --data-dir data --log log.txt --script script.txt " +
+      args + " 2> stderr.txt";
   const int raw = std::system(command.c_str());
   return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
 }

@@ -2,6 +2,8 @@
 // Windowed runs of the game under Xvfb, and reading back their screenshots.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -41,6 +43,18 @@ struct Picture {
 };
 
 Picture LoadPicture(const std::filesystem::path& file);
+
+// A screenshot with the dump taken on the same frame.
+struct Shot {
+  Picture picture;
+  nlohmann::json dump;
+  // The share of the pixels inside the dumped interface element at `path` (less a
+  // two-pixel rim) that pass `test`; a failure when the element is not drawn.
+  double Share(const std::string& path, const std::function<bool(Rgb)>& test) const;
+  double Share(const std::string& path, Tint tint) const {
+    return Share(path, [&](Rgb c) { return tint.Matches(c); });
+  }
+};
 std::string ReadText(const std::filesystem::path& file);
 bool HasXvfb();
 
@@ -49,7 +63,8 @@ struct WindowSize {
 };
 
 // Runs the game in a window of `size` on Xvfb with `script` in a fresh folder `dir`, on
-// the real content with `args`; returns the exit status. Leak checks are off for this
+// the real content with `args` (given last, so they may override the data folder);
+// returns the exit status. Leak checks are off for this
 // run only: the GL driver unloads itself before the check, leaving allocations no one
 // can attribute; headless runs keep the check.
 // Where a windowed test keeps its run and its screenshots for a reviewer to look at:

@@ -1,10 +1,7 @@
-"""The rider-and-horse character."""
+"""The rider-and-horse character in any of its looks and coats (tools/modelgen/palette.py
+lists them), and the shop's showpieces of each: the rider and the horse standing alone."""
 from .content import obj, comp, call, part, material, model
 from .widgets import HUD_BUTTONS
-
-# The colourings the character wears (tools/modelgen/palette.py lists them all).
-RIDER_LOOK = "ranger"
-HORSE_COAT = "bay"
 
 
 def hud_relays(r):
@@ -16,17 +13,20 @@ def hud_relays(r):
             relay("DismountButton", "Dismount")]
 
 
-def rider():
-    r = "/RiderHorse/Rider"
-    look = lambda piece: model("rider_%s_%s" % (RIDER_LOOK, piece))
-    body = obj("Body", children=[
-        part("Torso", look("torso"), "painted", [0, 0, 0]),
-        part("Head", look("head"), "painted", [0, 0.6, 0]),
-        part("ArmL", look("arm_l"), "painted", [-0.22, 0.5, 0]),
-        part("ArmR", look("arm_r"), "painted", [0.22, 0.5, 0]),
-        part("LegL", look("leg"), "painted", [-0.1, 0, 0]),
-        part("LegR", look("leg"), "painted", [0.1, 0, 0]),
+def rider_body(look):
+    piece = lambda name: model("rider_%s_%s" % (look, name))
+    return obj("Body", children=[
+        part("Torso", piece("torso"), "painted", [0, 0, 0]),
+        part("Head", piece("head"), "painted", [0, 0.6, 0]),
+        part("ArmL", piece("arm_l"), "painted", [-0.22, 0.5, 0]),
+        part("ArmR", piece("arm_r"), "painted", [0.22, 0.5, 0]),
+        part("LegL", piece("leg"), "painted", [-0.1, 0, 0]),
+        part("LegR", piece("leg"), "painted", [0.1, 0, 0]),
     ], position=[0, 0.95, 0])
+
+
+def rider(look):
+    r = "/RiderHorse/Rider"
     return obj("Rider", [
         comp("Rigidbody", mass=60, freezeRotation=True),
         comp("CapsuleCollider", center=[0, 0.9, 0], radius=0.3, height=1.8),
@@ -41,27 +41,36 @@ def rider():
                               "onValueChanged": [call("scene:/GameManager", "PlayerHealthSliderChange")]}]),
         comp("PlayerController", PathDirectionStartPos=r + "/PathStart"),
         *hud_relays(r),
-    ], [body, obj("PathStart", position=[0, 0.05, 0.3]), obj("AI", [comp("AIControl")], active=False)],
+    ], [rider_body(look), obj("PathStart", position=[0, 0.05, 0.3]), obj("AI", [comp("AIControl")], active=False)],
         tag="Player", position=[0, 0, 0])
 
 
-def horse():
-    h = "/RiderHorse/Horse"
-    coat = lambda piece: model("horse_%s_%s" % (HORSE_COAT, piece))
-    legs = [part(n, coat("leg_back" if n[4] == "B" else "leg_front"), "painted", [x, -0.1, z])
+def horse_legs(coat):
+    """The horse's figure: head, legs, torso, neck with mane, tail (a horn on a unicorn)."""
+    piece = lambda name: model("horse_%s_%s" % (coat, name))
+    legs = [part(n, piece("leg_back" if n[4] == "B" else "leg_front"), "painted", [x, -0.1, z])
             for n, x, z in (("LegFL", -0.2, 0.6), ("LegFR", 0.2, 0.6), ("LegBL", -0.2, -0.6),
                             ("LegBR", 0.2, -0.6))]
-    horn = [part("Horn", coat("horn"), "painted", [0, 0.1, 0.04])] if HORSE_COAT == "unicorn" else []
-    head = part("Head", coat("head"), "painted", [0, 0.85, 1.15], children=horn)
-    neck = part("Neck", coat("neck"), "painted", [0, 0.2, 0.7],
-                children=[part("Mane", coat("mane"), "painted", [0, 0, 0])])
+    horn = [part("Horn", piece("horn"), "painted", [0, 0.1, 0.04])] if coat == "unicorn" else []
+    head = part("Head", piece("head"), "painted", [0, 0.85, 1.15], children=horn)
+    neck = part("Neck", piece("neck"), "painted", [0, 0.2, 0.7],
+                children=[part("Mane", piece("mane"), "painted", [0, 0, 0])])
+    return obj("Legs", children=[head, *legs, part("Torso", piece("torso"), "painted", [0, 0, 0]), neck,
+                                 part("Tail", piece("tail"), "painted", [0, 0.15, -0.8])],
+               position=[0, 1.05, 0])
+
+
+def saddle():
+    return obj("Saddle", [], [obj("Seat", [comp("MeshRenderer", mesh=model("saddle"), material=material("painted"))])],
+               position=[0, 1.38, -0.05])
+
+
+def horse(coat):
+    h = "/RiderHorse/Horse"
     body = obj("Body", children=[
-        obj("Legs", children=[head, *legs, part("Torso", coat("torso"), "painted", [0, 0, 0]), neck,
-                              part("Tail", coat("tail"), "painted", [0, 0.15, -0.8])],
-            position=[0, 1.05, 0]),
+        horse_legs(coat),
         obj("AI", [comp("AIControl")], active=False),
-        obj("Saddle", [], [obj("Seat", [comp("MeshRenderer", mesh=model("saddle"), material=material("painted"))])],
-            position=[0, 1.38, -0.05]),
+        saddle(),
         obj("RidingOption", [comp("BoxCollider", isTrigger=True, center=[0, 1, 0], size=[3, 2, 4]),
                              comp("MountTrigger", mountPoint=h + "/Body/Saddle")]),
     ])
@@ -74,7 +83,7 @@ def horse():
     ], [body], tag="Animal", position=[2.5, 0, 6])
 
 
-def character():
+def character(look, coat):
     # Close behind the rider on foot; further back and higher once mounted, so the whole
     # horse stays in view. The heading follows the rider round a turn after a beat, and
     # pulls in rather than look through a trunk or the horse.
@@ -85,6 +94,19 @@ def character():
         pullOutSmoothTime=0.4, lens={"fieldOfView": 60, "farClipPlane": 500}),
         comp("LookDragRelay", area=HUD_BUTTONS + "CameraMovePanel",
              rig="/RiderHorse/ThirdPersonRig#OrbitRig")])
-    return obj("RiderHorse", children=[rider(), horse(), rig])
+    return obj("RiderHorse", children=[rider(look), horse(coat), rig])
+
+
+def shop_rider(look):
+    """The rider as the shop shows it: standing still on the stage, its idle playing."""
+    return obj("Rider", [comp("AnimalController", isRider=True, useInput=False),
+                         comp("Animator", controller="assets/anim/rider_animator.json")], [rider_body(look)])
+
+
+def shop_horse(coat):
+    """The horse as the shop shows it, saddled and standing."""
+    return obj("Horse", [comp("AnimalController", useInput=False),
+                         comp("Animator", controller="assets/anim/horse_animator.json")],
+               [obj("Body", children=[horse_legs(coat), saddle()])])
 
 

@@ -9,6 +9,10 @@ CHARACTER = "templates/character_rider_horse.json"
 LEVEL_TABLE = ["assets/levels/broken_starlight.json", "assets/levels/shimmering_stream.json",
                "assets/levels/witch_trick.json"]
 SETTINGS = "assets/game_settings.json"
+# The store page, the privacy policy and the maker's page, for every scene's links.
+LINKS = dict(StorePageLink="https://stardust-riders.example/store",
+             PrivacyPolicyLink="https://stardust-riders.example/privacy",
+             MoreGamesLink="https://stardust-riders.example/games")
 
 
 # --- Objects -------------------------------------------------------------------------

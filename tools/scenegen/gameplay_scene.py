@@ -1,6 +1,6 @@
 """The gameplay scene: game manager, sounds, camera, light, environment, HUD."""
-from . import dressing, levelkit
-from .content import obj, comp, call, material, CHARACTER, LEVEL_TABLE, SETTINGS
+from . import dressing, levelkit, roster
+from .content import obj, comp, call, material, LEVEL_TABLE, LINKS, SETTINGS
 from .hud import canvas, tutorial
 from .shortcuts import add_shortcuts
 
@@ -9,10 +9,8 @@ def game_manager():
     return obj("GameManager", [
         comp("GameManager", DirectionalLight="/Sun#Light", gameSettings=SETTINGS, audioManager="/AudioManager",
              uiManager="/Canvas#UiManager", tutorialGamePlay="/Tutorial#TutorialGamePlay",
-             LevelManager=LEVEL_TABLE, AllPlayers=[CHARACTER], MainPlayerCamera="/Main Camera",
-             StorePageLink="https://stardust-riders.example/store",
-             PrivacyPolicyLink="https://stardust-riders.example/privacy",
-             MoreGamesLink="https://stardust-riders.example/games"),
+             LevelManager=LEVEL_TABLE, AllPlayers=[roster.template(r) for r in roster.RIDERS], MainPlayerCamera="/Main Camera",
+             **LINKS),
         comp("DebuggerObj")])
 
 

@@ -126,16 +126,18 @@ def play_screen():
     return obj("GamePlayPanel", [stretch()], [look, top_bar(), trap_meter(), *controls()], active=False)
 
 
-def toggle(path, op):
+def toggle(path, op, target=GAME):
     """A switch: a track whose green knob (the toggle's graphic) shows when it is on."""
     name = path.rsplit("/", 1)[1]
     return obj(name, [rect([0.5, 0.5], [210, 0], [150, 80]), skin(PANEL_INSET, "pill", scale=0.85),
                       comp("Toggle", isOn=True, graphic=path + "/Check#Image",
-                           onValueChanged=[call(GAME, op)])], [
+                           onValueChanged=[call(target, op)])], [
         obj("Check", [rect([1, 0.5], [-40, 0], [68, 68]), image(GREEN, False, "joystick_knob")])])
 
 
-def settings_panel():
+def settings_panel(target=GAME):
+    """The three switches, with the privacy and rate-us links; `target` takes the
+    commands."""
     p = CANVAS + "/SettingsPanel"
     rows = []
     for i, (name, op, caption, icon) in enumerate((("Music", "SetMusic", "MUSIC", "music"),
@@ -145,13 +147,14 @@ def settings_panel():
         rows.append(obj(name + "Row", [rect([0.5, 0.5], [0, 170 - 120 * i], [640, 100])], [
             label("Label", caption, size=44, bold=True, anchor=[0.5, 0.5], position=(-60, 0), box=(360, 100),
                   align="MiddleLeft"),
-            toggle(row + "/" + name + "Toggle", op),
+            toggle(row + "/" + name + "Toggle", op, target),
             picture("Icon", "icon_" + icon, [0.5, 0.5], (-290, 0), (76, 76))]))
     rows.append(button(p + "/BackButton", "BackFromSettings", "BACK", [0.5, 0.5], [0, -230], (300, 110), GREEN,
-                       "back"))
+                       "back", target=target))
     rows.append(button(p + "/PrivacyButton", "PrivacyPolicy", "PRIVACY", [0.5, 0.5], [-320, -230], (280, 90),
-                       BLUE))
-    rows.append(button(p + "/RateButton", "RateUs", "RATE US", [0.5, 0.5], [320, -230], (280, 90), BLUE, "star"))
+                       BLUE, target=target))
+    rows.append(button(p + "/RateButton", "RateUs", "RATE US", [0.5, 0.5], [320, -230], (280, 90), BLUE, "star",
+                       target=target))
     return panel("SettingsPanel", [label("Title", "SETTINGS", size=64, bold=True, anchor=[0.5, 0.5],
                                          position=(0, 300), box=(800, 100)), *rows], box=(1060, 760))
 
@@ -284,16 +287,17 @@ def respawn_panel():
     ], box=(960, 560))
 
 
-def rate_panel():
+def rate_panel(target=GAME):
     p = CANVAS + "/RateUsPanel"
     stars = [picture("Star%d" % i, "star", [0.5, 0.5], ((i - 2) * 110, 40), (96, 96)) for i in range(5)]
     return panel("RateUsPanel", [
         label("Title", "ENJOYING THE RIDE?", size=60, bold=True, anchor=[0.5, 0.5], position=(0, 180),
               box=(900, 110)),
         *stars,
-        button(p + "/RateButton", "RateOnStore", "RATE", [0.5, 0.5], [180, -150], (300, 120), GREEN, "star"),
+        button(p + "/RateButton", "RateOnStore", "RATE", [0.5, 0.5], [180, -150], (300, 120), GREEN, "star",
+               target=target),
         button(p + "/CloseButton", "CloseRateUsPanel", "LATER", [0.5, 0.5], [-180, -150], (300, 120), BLUE,
-               "close"),
+               "close", target=target),
     ], box=(960, 600))
 
 

@@ -72,14 +72,15 @@ def label(name, text, size=40, anchor=None, position=(0, 0), box=(600, 80), alig
 
 
 def button(path, command, caption, anchor, position, size=(220, 110), color=ORANGE, icon=None,
-           children=(), hint=None, **pose):
-    """A button at `path` (its parent's path plus its name) sending `command`, or with
-    `command` None only the button sound and vibration. Child 0 is its label, or its
+           children=(), hint=None, target=GAME, **pose):
+    """A button at `path` (its parent's path plus its name) sending `command` to the
+    scene's controller at `target`, or with `command` None only the button sound and
+    vibration. Child 0 is its label, or its
     `hint` when it has one (a level shows the hint through child 0); a square button
     shows its icon above the label, a wide one beside it."""
     name = path.rsplit("/", 1)[1]
-    clicked = ([call(GAME, "ButtonsClicked", command)] if command is not None
-               else [call(GAME, "PlaySound", "Button"), call(GAME, "PlayVibration")])
+    clicked = ([call(target, "ButtonsClicked", command)] if command is not None
+               else [call(target, "PlaySound", "Button"), call(target, "PlayVibration")])
     w, h = size
     parts = [rect(anchor, list(position), list(size)), skin(color, scale=min(1.6, h / 90)),
              comp("Button", targetGraphic=path + "#Image", onClick=clicked)]

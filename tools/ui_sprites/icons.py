@@ -162,6 +162,14 @@ def trophy():
                  box(0.25, 0.1, 0.04, dy=-0.35))
 
 
+def lock():
+    """A padlock: its shackle over a rounded body with a keyhole."""
+    shackle = ring_arc(0.34, 0.1, 0.0, math.pi, dy=0.12)
+    legs = union(box(0.1, 0.14, 0.02, dx=-0.34, dy=0.02), box(0.1, 0.14, 0.02, dx=0.34, dy=0.02))
+    keyhole = union(circle(0.12, dy=-0.3), box(0.05, 0.14, 0.02, dy=-0.44))
+    return union(shackle, legs, cut(box(0.56, 0.42, 0.12, dy=-0.38), keyhole))
+
+
 def play():
     return polygon([(-0.45, 0.75), (0.75, 0.0), (-0.45, -0.75)])
 
@@ -172,5 +180,5 @@ ICONS = {
     "home": home(), "restart": restart(), "next": next_arrow(), "back": back_arrow(), "close": close(),
     "sound": sound(), "music": music(), "vibration": vibration(), "star": star(0, -0.05, 0.9, 0.4, 5, 0.04),
     "pick": hand_pick(), "laser": laser(), "fly": fly(), "door": door(), "rocks": rocks(),
-    "trophy": trophy(), "play": play(),
+    "trophy": trophy(), "play": play(), "lock": lock(),
 }

@@ -20,9 +20,9 @@ TEST(HeadlessRun, ScriptDrivesScenesCallsAndDumps) {
   EXPECT_EQ(boot["frame"], 30);
   auto menu = run.Dump("menu.json");
   EXPECT_EQ(menu["scenes"][0]["name"], "main_menu");
-  EXPECT_EQ(FieldOf(ObjectAt(menu, "/Menu/Title"), "TweenAnimation", "duration"), 0.25);
-  EXPECT_NE(run.Log().find("\tinfo\tboot scene started"), std::string::npos);
-  EXPECT_NE(run.Log().find("\tinfo\tmain menu loaded"), std::string::npos);
+  EXPECT_EQ(FieldOf(ObjectAt(menu, "/Canvas/LoadingPanel/Loading"), "LoadingController",
+                    "WaiteToLoadScene"),
+            0.25);
   EXPECT_NE(run.Log().find("\tinfo\tscript was here"), std::string::npos);
   auto gameplay = run.Dump("gameplay.json");
   EXPECT_EQ(gameplay["scenes"][0]["name"], "gameplay");
@@ -44,7 +44,7 @@ class ScriptErrors : public ::testing::TestWithParam<ScriptErrorCase> {};
 
 TEST_P(ScriptErrors, StopTheRunWithTheLineAndAMessage) {
   const ScriptErrorCase& c = GetParam();
-  auto run = RunScenario(c.script, {}, {c.message});
+  auto run = RunScenario(c.script, {"--scene", "1"}, {c.message});
   EXPECT_EQ(run.status, 2) << c.script;
   EXPECT_NE(run.output.find(std::string("script.txt: ") + c.message), std::string::npos)
       << run.output;
@@ -65,22 +65,23 @@ const ScriptErrorCase kScriptErrors[] = {
     {"FramesFraction", "frames 1.5\n", "line 1: not a whole number from 0 to 216000: 1.5"},
     {"FramesExtraArgument", "frames 1 2\n", "line 1: usage: frames N"},
     {"QuitExtraArgument", "quit now\n", "line 1: usage: quit"},
-    {"MoveNan", "move /Boot 0 nan 0\n", "line 1: not a number: nan"},
+    {"MoveNan", "move /OfflineReward 0 nan 0\n", "line 1: not a number: nan"},
     {"StickInfinite", "stick 0 inf\n", "line 1: not a number: inf"},
     {"StickExtraArgument", "stick 0 0 0\n", "line 1: usage: stick X Y"},
     {"ClockNan", "clock +nan\n", "line 1: not a number: +nan"},
     {"ClockPastACentury", "clock +1e300\n", "line 1: +1e300 is beyond 3.15576e+09 either way"},
-    {"MoveBeyondAFloat", "move /Boot 0 0 1e39\n", "line 1: 1e39 is beyond 3.40282e+38 either way"},
-    {"IntBeyondRange", "set /Boot SceneBuildIndex 2147483648\n",
+    {"MoveBeyondAFloat", "move /OfflineReward 0 0 1e39\n",
+     "line 1: 1e39 is beyond 3.40282e+38 either way"},
+    {"IntBeyondRange", "set /MainMenueManager CharacterIndex 2147483648\n",
      "line 1: set: expected a whole number from -2147483648 to 2147483647, got 2147483648"},
-    {"FloatBeyondRange", "set /Boot DelayTime 1e39\n",
+    {"FloatBeyondRange", "set /OfflineReward DelayTime 1e39\n",
      "line 1: set: expected a number within the range of a float, got 1e+39"},
-    {"NumberThatIsNotJson", "set /Boot DelayTime 3 seconds\n",
+    {"NumberThatIsNotJson", "set /OfflineReward DelayTime 3 seconds\n",
      "line 1: not a JSON value: 3 seconds"},
     {"TextAfterAQuotedArgument", "call @DebuggerObj Print \"hello\" world\n",
      "line 1: not a JSON value: \"hello\" world"},
-    {"ArgumentToNoArgumentOperation", "call /Boot LoadScene now\n",
-     "line 1: LoadScene takes no argument"},
+    {"ArgumentToNoArgumentOperation", "call /OfflineReward CollectOfflineReward now\n",
+     "line 1: CollectOfflineReward takes no argument"},
     {"UnclosedQuote", "frames 1\ncall @DebuggerObj Print \"level # 2\n",
      "line 2: a quote is not closed"},
     {"DumpToAFullDisk", "dump /dev/full\n",
@@ -95,7 +96,8 @@ TEST(HeadlessRun, QuotesCommentsAndAByteOrderMark) {
       "\xEF\xBB\xBF"
       "call @DebuggerObj Print \"level #1, \\\"quoted\\\"\"  # the comment starts here\n"
       "key down Left Shift\n"
-      "quit\n");
+      "quit\n",
+      {"--scene", "1"});
   ASSERT_EQ(run.status, 0) << run.output;
   EXPECT_NE(run.Log().find("\tinfo\tlevel #1, \"quoted\"\n"), std::string::npos) << run.Log();
 }

@@ -105,6 +105,26 @@ TEST_F(SceneManagerTest, BackgroundLoadHoldsAtNinetyPercentUntilActivationIsAllo
   EXPECT_EQ(Loaded(), (std::vector<std::string>{"s1"}));
 }
 
+// Waiting for the reading leaves a background load prepared, so the very next frame
+// activates it; with nothing loading it returns at once.
+TEST_F(SceneManagerTest, AwaitReadingReturnsOnceTheBackgroundReadIsDone) {
+  scenes.LoadNow(0);
+  scenes.AwaitReading();
+  source.release = false;
+  auto op = scenes.LoadSceneAsync(1);
+  std::thread releaser([this] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    source.release = true;
+  });
+  scenes.AwaitReading();
+  EXPECT_TRUE(source.release);
+  EXPECT_FLOAT_EQ(op->progress(), 0.9f);
+  Frame();
+  releaser.join();
+  EXPECT_TRUE(op->isDone());
+  EXPECT_EQ(Loaded(), (std::vector<std::string>{"s1"}));
+}
+
 TEST_F(SceneManagerTest, SurvivorsOutliveSingleLoadsAndHearEveryLoad) {
   scenes.LoadNow(0);
   engine::SceneObject* keeper = world.CreateObject("keeper");
