@@ -11,6 +11,7 @@ Writes, under CONTENT_DIR (default: the repository's content/), models/:
   saddle.obj                 the saddle with its blanket and stirrups
   tree_<kind>_trunk.obj, tree_<kind>_crown.obj    oak, pine and birch
   rock_<shape>.obj, grass_tuft_<n>.obj, flowers_<colour>.obj, coin.obj, fence.obj
+  glow_stone.obj, star_crystal.obj, signpost.obj    the Path of Light level's props
 
 Each part sits about its joint of the character rig; the shapes are in tools/meshgen/,
 the models in tools/modelgen/.
@@ -19,7 +20,7 @@ import os
 import sys
 
 from meshgen.objfile import write_obj
-from modelgen import horse, nature, palette, props, rider
+from modelgen import horse, nature, palette, path_of_light, props, rider
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
 
@@ -46,6 +47,7 @@ def models():
         out["flowers_" + name] = nature.flowers(colour, seed)
     out["coin"] = props.coin()
     out["fence"] = props.fence()
+    out.update(path_of_light.models())
     return out
 
 

@@ -28,6 +28,11 @@ sox -n "${rate[@]}" NetExplosion.wav synth 0.6 brownnoise lowpass 600 fade 0 0.6
 sox -n "${rate[@]}" StickPick.wav synth 0.12 pluck E6 : synth 0.3 pluck B6 fade 0 0.3 0.2 vol 0.7
 # The stick dropping to the grass: a short low knock.
 sox -n "${rate[@]}" StickDrop.wav synth 0.15 triangle 180 fade 0 0.15 0.12 vol 0.8
+# The path of light humming while the horse rides it: a soft shimmering chord, looped.
+sox -n "${rate[@]}" GlowHum.wav synth 4 sine E5 sine B5 sine G#5 tremolo 3 30 fade 0.5 4 0.5 vol 0.3
+# The star crystals waking at the path's end: a high bell-like run.
+sox -n "${rate[@]}" StarChime.wav synth 0.15 pluck B5 : synth 0.15 pluck E6 : synth 0.15 pluck G#6 : \
+  synth 0.8 pluck B6 fade 0 0.8 0.6 vol 0.8
 # A calm looping tune: a four-chord pad under a plucked melody, 8 s.
 sox -n "${rate[@]}" pad.wav synth 2 sine C4 sine E4 sine G4 : synth 2 sine A3 sine C4 sine E4 : \
   synth 2 sine F3 sine A3 sine C4 : synth 2 sine G3 sine B3 sine D4 vol 0.25
