@@ -5,7 +5,7 @@ fail zone, on which the gameplay tests ride through the game's core without a qu
     python3 tools/make_practice_fixture.py [FOLDER]
 
 Writes, under FOLDER (default: tests/data/practice_level), files that replace their
-namesakes in a copy of the content folder: both rows of the level table, made to play
+namesakes in a copy of the content folder: every row of the level table, made to play
 the practice level, its template and its meshes (tools/scenegen/practice_level.py).
 """
 import os
