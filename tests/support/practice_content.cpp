@@ -75,6 +75,14 @@ std::vector<std::string> PracticeArgs(std::vector<std::string> more) {
   return GameplayArgs(PracticeContent(), std::move(more));
 }
 
+int LevelRow(const std::string& asset) {
+  const std::vector<std::string> table = LevelTable();
+  for (size_t row = 0; row < table.size(); ++row)
+    if (table[row] == asset) return static_cast<int>(row);
+  ADD_FAILURE() << "no row of the level table plays " << asset;
+  return -1;
+}
+
 std::string LevelContent(int row) {
   static std::map<int, std::unique_ptr<ContentCopy>> copies;
   std::unique_ptr<ContentCopy>& copy = copies[row];

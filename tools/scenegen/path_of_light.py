@@ -24,8 +24,8 @@ SCRIPT = "PathofLightManager"
 # The glow's centre line over the ground (x, z), from the gate to the star ring, and
 # its width. The edges' zones stand EDGE_GAP beyond the light.
 GLOW = [(2, 0), (2, 8), (0, 15), (-5, 21), (-7, 28), (-4, 34), (2, 38), (6, 40)]
-WIDTH = 5.0
-EDGE_GAP = 0.5
+WIDTH = 5.5
+EDGE_GAP = 0.75
 EDGE_DEPTH = 3.0
 # Metres of glow one repeat of its texture covers, along the path.
 GLOW_TILE = 5.0
