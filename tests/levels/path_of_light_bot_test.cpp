@@ -76,7 +76,17 @@ void ExpectTheRideToTheGlow(const test::ScenarioRun& run) {
 TEST(PathOfLightBot, RidesTheGlowingPathToTheStarCrystalsAndWins) {
   const auto run = Play("bot_path_of_light_win.txt");
   ASSERT_EQ(run.status, 0) << run.output;
+  const json startup = run.Dump("startup.json");
+  EXPECT_TRUE(Shown(startup, In("/CutScenes/StartUpCutScene")));
+  EXPECT_TRUE(StoryStartsWith(startup, "Dusk"));
   ExpectTheRideToTheGlow(run);
+
+  // Halfway along, the horse is still on the light and nothing has ended.
+  const json riding = run.Dump("riding.json");
+  EXPECT_TRUE(Shown(riding, In("/GlowEdges")));
+  EXPECT_FALSE(Shown(riding, In("/CutScenes/LevelFailedCutScene")));
+  EXPECT_FALSE(Horse(riding, "isKinematic").get<bool>());
+  EXPECT_GT(ObjectAt(riding, "/RiderHorse/Horse")["position"][2].get<double>(), 15.0);
 
   const json cut = run.Dump("win_cut.json");
   EXPECT_TRUE(Shown(cut, In("/CutScenes/LevelCompleteCutScene")));

@@ -294,7 +294,7 @@ def cut_scenes():
     wisp_track = {"target": L + "/CutScenes/StartUpCutScene/Wisp", "keys": wisp_keys}
     return levelkit.cut_scenes(
         L,
-        (["Night falls on the valley, and a <b>path of light</b> wakes in the grass.",
+        (["Dusk settles on the valley, and a <b>path of light</b> wakes in the grass.",
           "Find your horse, ride to the glow and <color=#ffcc00>follow it to the star crystals</color>!",
           "Stay on the light: the dark beside it leads nowhere."],
          camera_keys([(0, [10, 6, -4], [2, 0.5, 4]), (2.5, [-9, 8, 14], [-4, 0.5, 24]),
