@@ -97,6 +97,7 @@ TEST(PathOfLightBot, RidesTheGlowingPathToTheStarCrystalsAndWins) {
   EXPECT_FALSE(Shown(cut, "/RiderHorse/Horse/Destination/PathLine"));
   EXPECT_FALSE(Shown(cut, In("/GlowEdges"))) << "the walk off crosses no edge";
   EXPECT_TRUE(Shown(cut, In("/Sounds/StarChime")));
+  EXPECT_FALSE(Shown(cut, In("/Sounds/GlowHum")));
   EXPECT_FALSE(Shown(cut, "/Canvas/LevelFailedPanel"));
   EXPECT_FALSE(cut["store"].contains("TotalCompletedLevels"));
 
@@ -123,6 +124,7 @@ TEST(PathOfLightBot, RidingOffTheGlowsEdgeFailsAndStoresNothing) {
   EXPECT_FALSE(Shown(cut, "/Canvas/GamePlayPanel/Joystick"));
   EXPECT_FALSE(Shown(cut, In("/GlowEdges")));
   EXPECT_FALSE(Shown(cut, In("/StarRingZone"))) << "a lost ride cannot be won after all";
+  EXPECT_FALSE(Shown(cut, In("/Sounds/GlowHum")));
 
   const json failed = run.Dump("failed.json");
   EXPECT_TRUE(Shown(failed, "/Canvas/LevelFailedPanel"));

@@ -27,12 +27,14 @@ GLOW = [(2, 0), (2, 8), (0, 15), (-5, 21), (-7, 28), (-4, 34), (2, 38), (6, 40)]
 WIDTH = 5.5
 EDGE_GAP = 0.75
 EDGE_DEPTH = 3.0
+# Metres each edge zone runs on past its piece of the line, closing the outer side of a bend.
+EDGE_OVERLAP = 1.6
 # Metres of glow one repeat of its texture covers, along the path.
 GLOW_TILE = 5.0
 
 PLAYER_AT, HORSE_AT = (-8.0, -9.0), (7.0, -8.0)
 FAILED_AT = (-15.0, 14.0)
-RING_AT = (7.5, 41.0)
+RING_AT = (9.5, 42.0)
 # The gate zone's depth along the glow; the edges' zones begin beyond it, where the
 # gate's crystals no longer hold the horse on the light.
 GATE_DEPTH = 3.0
@@ -134,6 +136,8 @@ MESHES = {"path_of_light_terrain": GROUND.mesh, "path_of_light_glow": glow_mesh}
 EDGES = L + "/GlowEdges"
 GATE = L + "/GateZone"
 END = L + "/StarRingZone"
+# The glow hums from the gate until the ride ends, won or lost.
+HUM = L + "/Sounds/GlowHum"
 
 
 def _script(op, arg=None):
@@ -145,14 +149,14 @@ def gate_zone():
     x, z = GLOW[0]
     return levelkit.zone(L, "GateZone", [x, 1, z + GATE_DEPTH / 2], [WIDTH, 2, GATE_DEPTH], ["Animal"],
                          enter=[_script("CollideChecked", True), call(EDGES, "SetActive", True),
-                                call(L + "/Sounds/GlowHum", "SetActive", True)], once=True)
+                                call(HUM, "SetActive", True)], once=True)
 
 
 def end_zone():
     x, z = LINE[-2]
     return levelkit.zone(L, "StarRingZone", [x, 1, z], [WIDTH + 1, 2, 3], ["Animal"],
                          enter=[_script("LevelComplete"), call(EDGES, "SetActive", False),
-                                call(L + "/Sounds/StarChime", "SetActive", True)],
+                                call(HUM, "SetActive", False), call(L + "/Sounds/StarChime", "SetActive", True)],
                          once=True, rotation=[0, _yaw(len(LINE) - 2), 0])
 
 
@@ -166,7 +170,8 @@ def edge_zones():
     first the horse strays into fails the level and puts the others to sleep."""
     zones, step = [], 2
     offset = WIDTH / 2 + EDGE_GAP + EDGE_DEPTH / 2
-    fail = [_script("LevelFail"), call(EDGES, "SetActive", False), call(END, "SetActive", False)]
+    fail = [_script("LevelFail"), call(EDGES, "SetActive", False), call(END, "SetActive", False),
+            call(HUM, "SetActive", False)]
     first = next(k for k, (x, z) in enumerate(LINE) if z - GLOW[0][1] >= GATE_DEPTH)
     for n, k in enumerate(range(first, len(LINE) - 1, step)):
         j = min(k + step, len(LINE) - 1)
@@ -177,7 +182,7 @@ def edge_zones():
         for name, side in (("Left", -1), ("Right", 1)):
             zones.append(levelkit.zone(EDGES, "%s%d" % (name, n),
                                        [round(mx + side * dz * offset, 3), 1, round(mz - side * dx * offset, 3)],
-                                       [EDGE_DEPTH, 2, round(run + 0.8, 3)], ["Animal"], enter=fail,
+                                       [EDGE_DEPTH, 2, round(run + EDGE_OVERLAP, 3)], ["Animal"], enter=fail,
                                        rotation=[0, round(math.degrees(math.atan2(dx, dz)), 2), 0]))
     return obj("GlowEdges", children=zones, active=False)
 
@@ -220,8 +225,8 @@ def star_ring():
     """Tall crystals round the glow's end, open where the glow comes in and on the
     far side, where the horse walks on after the win."""
     crystals = []
-    for k in (1, 2, 3, 5, 6, 7):
-        a = _ring_gap() + 2 * math.pi * k / 8
+    for k in (2, 3, 4, 6, 7, 8):
+        a = _ring_gap() + 2 * math.pi * k / 10
         crystals.append(crystal("Crystal%d" % k, RING_AT[0] + 4.2 * math.cos(a), RING_AT[1] + 3.4 * math.sin(a),
                                 20 + 5 * k))
     return obj("StarRing", children=crystals)

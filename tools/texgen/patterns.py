@@ -68,7 +68,8 @@ def glow_trail(u, v):
     alpha = smoothstep(0.0, 0.45, across)
     streak = fractal_noise(u * 3, v * 6, 14, (3, 6), 3)
     core = smoothstep(0.35, 1.0, across)
-    colour = mix((0.45, 0.75, 1.0), (1.0, 0.93, 0.62), core * 0.8 + (streak - 0.5) * 0.6)
+    warmth = min(max(core * 0.8 + (streak - 0.5) * 0.6, 0.0), 1.0)
+    colour = mix((0.45, 0.75, 1.0), (1.0, 0.93, 0.62), warmth)
     spark = pebbles(u, v, 12, 15)
     if spark > 0:
         colour = mix(colour, (1.0, 1.0, 1.0), min(spark * 2.0, 1.0))
