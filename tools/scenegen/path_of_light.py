@@ -10,6 +10,7 @@ import math
 from meshgen.mesh import Mesh
 from meshgen.noise import fractal_noise, hash01
 from meshgen.objfile import write_obj
+from meshgen.shapes import catmull_rom
 
 from . import levelkit, terrain
 from .bounds import bounds
@@ -42,21 +43,8 @@ GATE_DEPTH = 3.0
 LEVEL_GROUND = [(0.0, -7.0, 12.0), (FAILED_AT[0], FAILED_AT[1], 6.0), (RING_AT[0], RING_AT[1], 8.0)]
 
 
-def _catmull(points, steps):
-    out = []
-    for k in range(len(points) - 1):
-        p0, p1 = points[max(k - 1, 0)], points[k]
-        p2, p3 = points[k + 1], points[min(k + 2, len(points) - 1)]
-        for s in range(steps):
-            t = s / steps
-            out.append(tuple(0.5 * (2 * b + (-a + c) * t + (2 * a - 5 * b + 4 * c - d) * t * t +
-                                    (-a + 3 * b - 3 * c + d) * t ** 3) for a, b, c, d in zip(p0, p1, p2, p3)))
-    out.append(points[-1])
-    return out
-
-
 # The centre line smoothed, one point about every metre and a half.
-LINE = _catmull(GLOW, 5)
+LINE = catmull_rom(GLOW, 5)
 
 
 def _along(k):
@@ -113,19 +101,10 @@ def glow_mesh():
             px, pz = _beside(k, side * WIDTH / 2)
             out.vertex((round(px, 3), 0.04, round(pz, 3)), (0, 1, 0), (run / GLOW_TILE, (side + 1) / 2))
         if k:
+            # Left and right corners of this row and the last, wound to face up.
             a = 2 * k
-            out.triangles += [(a - 2, a - 1, a + 1), (a - 2, a + 1, a)]
-    return _upward(out)
-
-
-def _upward(mesh):
-    up = []
-    for a, b, c in mesh.triangles:
-        pa, pb, pc = mesh.positions[a], mesh.positions[b], mesh.positions[c]
-        n = (pb[2] - pa[2]) * (pc[0] - pa[0]) - (pb[0] - pa[0]) * (pc[2] - pa[2])
-        up.append((a, b, c) if n > 0 else (a, c, b))
-    mesh.triangles = up
-    return mesh
+            out.triangles += [(a - 2, a + 1, a - 1), (a - 2, a, a + 1)]
+    return out
 
 
 MESHES = {"path_of_light_terrain": GROUND.mesh, "path_of_light_glow": glow_mesh}
