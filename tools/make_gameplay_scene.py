@@ -18,6 +18,8 @@ Writes, under CONTENT_DIR (default: the repository's content/):
   models/stream_{terrain,water_surface,bed,meadow}.obj   bed and meadow meshes
   templates/levels/witch_trick.json      the Witch Trick level (scenegen/witch_trick.py),
   models/witch_terrain.obj, witch_track.obj    its gorge, ridge and path
+  templates/levels/path_of_light.json,   the Path of Light level, its ground and its
+  models/path_of_light_*.obj             glowing path
 
 The pieces live in tools/scenegen/: the HUD (hud.py, widgets.py), the character, the
 quest levels (one module each), the scene around them and the materials. The
@@ -25,7 +27,7 @@ practice level is a test fixture (tools/make_practice_fixture.py).
 """
 import sys
 
-from scenegen import broken_starlight, character, gameplay_scene, roster, shimmering_stream, witch_trick
+from scenegen import broken_starlight, character, gameplay_scene, path_of_light, roster, shimmering_stream, witch_trick
 from scenegen.content import LEVEL_TABLE, ROOT, SETTINGS, material, write
 from scenegen.materials import MATERIALS
 
@@ -37,6 +39,7 @@ def main():
         write(root, roster.template(rider), character.character(rider.look, rider.coat))
     broken_starlight.write_level(root, LEVEL_TABLE[0])
     shimmering_stream.write_level(root)
+    path_of_light.write_level(root)
     witch_trick.write_level(root)
     write(root, SETTINGS, gameplay_scene.game_settings())
     for name, fields in MATERIALS.items():

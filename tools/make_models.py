@@ -17,6 +17,7 @@ Writes, under CONTENT_DIR (default: the repository's content/), models/:
                              beacon, the net and the net's torn pieces
   witch_<part>.obj           the witch's parts, on the rider's rig
   witch_house.obj, witch_door.obj, witch_interior.obj, apple.obj    her house
+  glow_stone.obj, star_crystal.obj, signpost.obj    the Path of Light level's props
 
 Each part sits about its joint of the character rig; the shapes are in tools/meshgen/,
 the models in tools/modelgen/.
@@ -25,7 +26,7 @@ import os
 import sys
 
 from meshgen.objfile import write_obj
-from modelgen import horse, nature, palette, props, rider, starlight, stream, witch
+from modelgen import horse, nature, palette, path_of_light, props, rider, starlight, stream, witch
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
 
@@ -59,6 +60,7 @@ def models():
     for name in ("house", "door", "interior"):
         out["witch_" + name] = getattr(witch, name)()
     out["apple"] = witch.apple()
+    out.update(path_of_light.models())
     return out
 
 

@@ -40,6 +40,11 @@ sox -n "${rate[@]}" DoorCreak.wav synth 0.9 sawtooth 520-240 vol 0.35 tremolo 18
 sox -n "${rate[@]}" WitchCackle.wav synth 0.14 square 980-760 : synth 0.14 square 920-700 : \
   synth 0.14 square 860-640 : synth 0.14 square 800-580 : synth 0.3 square 740-420 \
   vol 0.3 lowpass 2400 tremolo 30 40 fade 0 0.86 0.25
+# The path of light humming while the horse rides it: a soft shimmering chord, looped.
+sox -n "${rate[@]}" GlowHum.wav synth 4 sine E5 sine B5 sine G#5 tremolo 3 30 fade 0.5 4 0.5 vol 0.3
+# The star crystals waking at the path's end: a high bell-like run.
+sox -n "${rate[@]}" StarChime.wav synth 0.15 pluck B5 : synth 0.15 pluck E6 : synth 0.15 pluck G#6 : \
+  synth 0.8 pluck B6 fade 0 0.8 0.6 vol 0.8
 # A calm looping tune: a four-chord pad under a plucked melody, 8 s.
 sox -n "${rate[@]}" pad.wav synth 2 sine C4 sine E4 sine G4 : synth 2 sine A3 sine C4 sine E4 : \
   synth 2 sine F3 sine A3 sine C4 : synth 2 sine G3 sine B3 sine D4 vol 0.25

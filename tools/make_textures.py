@@ -9,6 +9,7 @@ Writes, under CONTENT_DIR (default: the repository's content/), textures/:
   path.png    the dirt track, running along u and fading out at its edges across v
   water.png   rippling water, for scrolling along u
   bark.png    tree bark, its fibres running along v
+  glow_trail.png  the glowing path of light, flowing along u and fading at its edges
 
 The patterns are in tools/texgen/patterns.py; the noise is deterministic, so every run
 writes the same images.
@@ -22,7 +23,8 @@ from texgen.png import write_png
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
 
 TEXTURES = {"grass": (patterns.grass, 256), "ground": (patterns.ground, 128), "path": (patterns.path, 128),
-            "water": (patterns.water, 128), "bark": (patterns.bark, 128)}
+            "water": (patterns.water, 128), "bark": (patterns.bark, 128),
+            "glow_trail": (patterns.glow_trail, 128)}
 
 
 def main():

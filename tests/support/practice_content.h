@@ -1,7 +1,7 @@
 #pragma once
 // Copies of the shipped content for the gameplay tests, made once per test program
 // in a temporary folder:
-// - the practice content: the practice level in both rows of the level table, a flat
+// - the practice content: the practice level in every row of the level table, a flat
 //   meadow with a goal zone and a fail zone (tools/make_practice_fixture.py), on
 //   which the gameplay tests ride through the game's core without a quest's rules;
 // - a level's content: the shipped content whose first row plays another row of the

@@ -82,6 +82,14 @@ std::string GameExecutable() {
   return SR_GAME_EXE;
 }
 
+std::string ScenarioText(const std::string& name) {
+  std::ifstream in(std::string(SR_SCENARIO_DIR) + "/" + name);
+  EXPECT_TRUE(in) << "no scenario " << name;
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
 nlohmann::json ObjectAt(const nlohmann::json& dump, const std::string& path) {
   for (const auto& o : dump["objects"])
     if (o["path"] == path) return o;

@@ -21,6 +21,9 @@ struct ScenarioRun {
 ScenarioRun RunScenario(const std::string& script, const std::vector<std::string>& extraArgs = {},
                         const std::vector<std::string>& expectedErrors = {});
 
+// The text of the scenario file `name` under tests/scenarios.
+std::string ScenarioText(const std::string& name);
+
 // The game executable the runs start (windowed tests run it themselves).
 std::string GameExecutable();
 

@@ -39,8 +39,9 @@ class PngTest(unittest.TestCase):
 class PatternsTest(unittest.TestCase):
     def test_every_texture_tiles_across_its_edges(self):
         for name, (pattern, _) in TEXTURES.items():
-            # The track repeats along its length only: across it, it fades out at both sides.
-            shifts = ((1, 0),) if name == "path" else ((1, 0), (0, 1))
+            # The track and the glowing path repeat along their length only: across them,
+            # they fade out at both sides.
+            shifts = ((1, 0),) if name in ("path", "glow_trail") else ((1, 0), (0, 1))
             for u, v in ((0.0, 0.37), (0.61, 0.0), (0.13, 0.88)):
                 with self.subTest(name, u=u, v=v):
                     here = pattern(u, v)

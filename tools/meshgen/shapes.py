@@ -60,19 +60,30 @@ def tube(path, color, segments=10):
     return outward(surface, nearest)
 
 
-def rounded_path(points, radii, steps=3):
-    """A tube path through `points` with (side, up) `radii` at each, smoothed by
-    Catmull-Rom steps between them and closed with round ends."""
+def catmull_rom(points, steps):
+    """`steps` points from each of `points` towards the next on the Catmull-Rom curve
+    through them (of any dimension), then the last point itself."""
     out = []
     for k in range(len(points) - 1):
         p0, p1 = points[max(k - 1, 0)], points[k]
         p2, p3 = points[k + 1], points[min(k + 2, len(points) - 1)]
         for s in range(steps):
             t = s / steps
-            q = tuple(0.5 * (2 * b + (-a + c) * t + (2 * a - 5 * b + 4 * c - d) * t * t +
-                             (-a + 3 * b - 3 * c + d) * t ** 3) for a, b, c, d in zip(p0, p1, p2, p3))
-            r = lerp(radii[k], radii[k + 1], t)
-            out.append((q, r[0], r[1]))
+            out.append(tuple(0.5 * (2 * b + (-a + c) * t + (2 * a - 5 * b + 4 * c - d) * t * t +
+                                    (-a + 3 * b - 3 * c + d) * t ** 3) for a, b, c, d in zip(p0, p1, p2, p3)))
+    out.append(points[-1])
+    return out
+
+
+def rounded_path(points, radii, steps=3):
+    """A tube path through `points` with (side, up) `radii` at each, smoothed by
+    Catmull-Rom steps between them and closed with round ends."""
+    curve = catmull_rom(points, steps)
+    out = []
+    for n, q in enumerate(curve[:-1]):
+        k, t = divmod(n, steps)
+        r = lerp(radii[k], radii[k + 1], t / steps)
+        out.append((q, r[0], r[1]))
     out.append((points[-1], radii[-1][0], radii[-1][1]))
     return _capped(out)
 

@@ -13,6 +13,13 @@ MATERIALS = {
     "meadow": {"shader": "Transparent", "color": [1, 0.9, 0.3, 0.5]},
     "hollow": {"shader": "Transparent", "color": [0.15, 0.05, 0.2, 0.7]},
     "path": {"shader": "Transparent", "color": [1, 1, 1, 0.9], "mainTexture": "textures/path_stripes.png"},
+    # The Path of Light level: its ribbon of light added over the ground, crystals and
+    # the wisp shining in their own colours, and the dusk sky.
+    "glow_trail": {"shader": "Additive", "color": [1, 0.92, 0.7, 1], "mainTexture": "textures/glow_trail.png"},
+    "glow": {"shader": "Unlit", "color": [1, 1, 1, 1]},
+    "glow_wisp": {"shader": "Additive", "color": [1, 0.9, 0.55, 1]},
+    "sky_dusk": {"shader": "Skybox", "skyTopColor": [0.2, 0.2, 0.5, 1], "skyHorizonColor": [0.96, 0.66, 0.6, 1],
+                 "groundColor": [0.5, 0.45, 0.62, 1], "skyExponent": 1.3, "sunSize": 3.5},
     "sky": {"shader": "Skybox", "skyTopColor": [0.3, 0.55, 0.92, 1], "skyHorizonColor": [0.8, 0.9, 0.97, 1],
             "groundColor": [0.8, 0.9, 0.97, 1], "skyExponent": 1.6, "sunSize": 2.5},
 }

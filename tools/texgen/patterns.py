@@ -61,6 +61,21 @@ def path(u, v):
     return colour + (alpha,)
 
 
+def glow_trail(u, v):
+    """The glowing path: a bright core across v that softens to nothing at both edges,
+    with streaks of light and sparks running along u, for scrolling along it."""
+    across = 1 - abs(2 * v - 1)
+    alpha = smoothstep(0.0, 0.45, across)
+    streak = fractal_noise(u * 3, v * 6, 14, (3, 6), 3)
+    core = smoothstep(0.35, 1.0, across)
+    warmth = min(max(core * 0.8 + (streak - 0.5) * 0.6, 0.0), 1.0)
+    colour = mix((0.45, 0.75, 1.0), (1.0, 0.93, 0.62), warmth)
+    spark = pebbles(u, v, 12, 15)
+    if spark > 0:
+        colour = mix(colour, (1.0, 1.0, 1.0), min(spark * 2.0, 1.0))
+    return colour + (alpha * (0.75 + 0.25 * streak),)
+
+
 def water(u, v):
     n = fractal_noise(u * 4, v * 4, 10, 4, 3)
     ripple = math.sin(2 * math.pi * (v * 6 + n * 1.6)) * 0.5 + 0.5

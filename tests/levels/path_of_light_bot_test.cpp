@@ -1,0 +1,136 @@
+// The Path of Light level played headless on the shipped content by a bot that uses only
+// what a player has: the stick (following the guidance path while it is drawn), taps
+// and waits. It wins by riding the glowing path to its end and fails by leaving it.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "practice_content.h"
+#include "scenario.h"
+
+namespace {
+using nlohmann::json;
+using test::FieldOf;
+using test::ObjectAt;
+
+constexpr const char* kLevel = "/PathOfLightLevel";
+constexpr const char* kStory = "/Canvas/CutSceneStoryPanel/CutSceneStoryText";
+
+test::ScenarioRun Play(const std::string& script) {
+  const int row = test::LevelRow("assets/levels/path_of_light.json");
+  return test::RunScenario(script,
+                           test::LevelContentArgs(row, {"--pref", "TutorialCompleted=int:1"}));
+}
+
+std::string In(const std::string& path) {
+  return kLevel + path;
+}
+
+bool Shown(const json& dump, const std::string& path) {
+  const json object = ObjectAt(dump, path);
+  EXPECT_FALSE(object.is_null()) << path;
+  return !object.is_null() && object["activeInHierarchy"].get<bool>();
+}
+
+json Script(const json& dump, const std::string& field) {
+  return FieldOf(ObjectAt(dump, kLevel), "PathofLightManager", field);
+}
+
+json Horse(const json& dump, const std::string& field) {
+  return FieldOf(ObjectAt(dump, "/RiderHorse/Horse"), "Rigidbody", field);
+}
+
+double FlatDistance(const json& dump, const std::string& a, const std::string& b) {
+  const json p = ObjectAt(dump, a)["position"], q = ObjectAt(dump, b)["position"];
+  return std::hypot(p[0].get<double>() - q[0].get<double>(),
+                    p[2].get<double>() - q[2].get<double>());
+}
+
+bool StoryStartsWith(const json& dump, const std::string& text) {
+  return FieldOf(ObjectAt(dump, kStory), "Text", "text").get<std::string>().rfind(text, 0) == 0;
+}
+
+// The ride to the glow is the same in both play-throughs: the guidance path leads on foot
+// to the horse, then, mounted, to the gate stones; there it rests on the horse.
+void ExpectTheRideToTheGlow(const test::ScenarioRun& run) {
+  const json atHorse = run.Dump("at_horse.json");
+  EXPECT_TRUE(Shown(atHorse, "/Canvas/GamePlayPanel/MountButton")) << "the horse offers a ride";
+  EXPECT_FALSE(Shown(atHorse, "/Canvas/GamePlayPanel/DismountButton"));
+
+  const json mounted = run.Dump("mounted.json");
+  EXPECT_TRUE(Script(mounted, "isMount").get<bool>());
+  EXPECT_EQ(Script(mounted, "DestinationTarget"), In("/LevelStartPath/Destination"));
+  EXPECT_TRUE(Shown(mounted, In("/LevelStartPath/Destination/PathLine")));
+  EXPECT_TRUE(Shown(mounted, "/Canvas/GamePlayPanel/DismountButton"));
+  EXPECT_FALSE(Shown(mounted, In("/GlowEdges"))) << "the edges sleep until the gate";
+
+  const json onGlow = run.Dump("on_glow.json");
+  EXPECT_TRUE(Script(onGlow, "isChecked").get<bool>());
+  EXPECT_EQ(Script(onGlow, "DestinationTarget"), "/RiderHorse/Horse/Destination");
+  EXPECT_TRUE(Shown(onGlow, In("/GlowEdges")));
+  EXPECT_TRUE(Shown(onGlow, In("/Sounds/GlowHum")));
+  EXPECT_FALSE(Shown(onGlow, In("/GateZone")));
+}
+
+TEST(PathOfLightBot, RidesTheGlowingPathToTheStarCrystalsAndWins) {
+  const auto run = Play("bot_path_of_light_win.txt");
+  ASSERT_EQ(run.status, 0) << run.output;
+  const json startup = run.Dump("startup.json");
+  EXPECT_TRUE(Shown(startup, In("/CutScenes/StartUpCutScene")));
+  EXPECT_TRUE(StoryStartsWith(startup, "Dusk"));
+  ExpectTheRideToTheGlow(run);
+
+  // Halfway along, the horse is still on the light and nothing has ended.
+  const json riding = run.Dump("riding.json");
+  EXPECT_TRUE(Shown(riding, In("/GlowEdges")));
+  EXPECT_FALSE(Shown(riding, In("/CutScenes/LevelFailedCutScene")));
+  EXPECT_FALSE(Horse(riding, "isKinematic").get<bool>());
+  EXPECT_GT(ObjectAt(riding, "/RiderHorse/Horse")["position"][2].get<double>(), 15.0);
+
+  const json cut = run.Dump("win_cut.json");
+  EXPECT_TRUE(Shown(cut, In("/CutScenes/LevelCompleteCutScene")));
+  EXPECT_TRUE(StoryStartsWith(cut, "The star"));
+  EXPECT_TRUE(Horse(cut, "isKinematic").get<bool>());
+  EXPECT_FALSE(Horse(cut, "useGravity").get<bool>());
+  EXPECT_FALSE(Shown(cut, "/Canvas/GamePlayPanel/Joystick"));
+  EXPECT_FALSE(Shown(cut, "/RiderHorse/Horse/Destination/PathLine"));
+  EXPECT_FALSE(Shown(cut, In("/GlowEdges"))) << "the walk off crosses no edge";
+  EXPECT_TRUE(Shown(cut, In("/Sounds/StarChime")));
+  EXPECT_FALSE(Shown(cut, In("/Sounds/GlowHum")));
+  EXPECT_FALSE(Shown(cut, "/Canvas/LevelFailedPanel"));
+  EXPECT_FALSE(cut["store"].contains("TotalCompletedLevels"));
+
+  const json won = run.Dump("won.json");
+  EXPECT_TRUE(Shown(won, "/Canvas/LevelCompletePanel"));
+  EXPECT_EQ(won["store"]["TotalCompletedLevels"]["value"], 1);
+  EXPECT_LT(FlatDistance(won, "/RiderHorse/Horse", In("/Waypoint")),
+            FlatDistance(won, "/RiderHorse/Horse", In("/LevelCompletePoint")))
+      << "the horse walks on by itself";
+}
+
+TEST(PathOfLightBot, RidingOffTheGlowsEdgeFailsAndStoresNothing) {
+  const auto run = Play("bot_path_of_light_fail.txt");
+  ASSERT_EQ(run.status, 0) << run.output;
+  ExpectTheRideToTheGlow(run);
+
+  const json cut = run.Dump("fail_cut.json");
+  EXPECT_TRUE(Shown(cut, In("/CutScenes/LevelFailedCutScene")));
+  EXPECT_FALSE(Shown(cut, In("/CutScenes/LevelCompleteCutScene")));
+  EXPECT_TRUE(StoryStartsWith(cut, "The glow"));
+  EXPECT_TRUE(Horse(cut, "isKinematic").get<bool>());
+  EXPECT_TRUE(Horse(cut, "useGravity").get<bool>());
+  EXPECT_LT(FlatDistance(cut, "/RiderHorse/Horse", In("/LevelFailedPoint")), 5.0);
+  EXPECT_FALSE(Shown(cut, "/Canvas/GamePlayPanel/Joystick"));
+  EXPECT_FALSE(Shown(cut, In("/GlowEdges")));
+  EXPECT_FALSE(Shown(cut, In("/StarRingZone"))) << "a lost ride cannot be won after all";
+  EXPECT_FALSE(Shown(cut, In("/Sounds/GlowHum")));
+
+  const json failed = run.Dump("failed.json");
+  EXPECT_TRUE(Shown(failed, "/Canvas/LevelFailedPanel"));
+  EXPECT_FALSE(Shown(failed, "/Canvas/LevelCompletePanel"));
+  EXPECT_FALSE(failed["store"].contains("TotalCompletedLevels"));
+  EXPECT_FALSE(failed["store"].contains("totalCash"));
+}
+
+}  // namespace
