@@ -6,6 +6,7 @@
 Writes, under CONTENT_DIR (default: the repository's content/):
   assets/anim/horse_animator.json   the horse's gaits, jump, sit, rear and death
   assets/anim/rider_animator.json   the rider on foot and in the saddle
+  assets/anim/whisper_flower_animator.json   the Whispering level's flower closing
 
 The gaits are worked out here rather than typed: each leg swings through its stride
 in the phase its gait gives it (the footfall order), the stride rate follows from the
@@ -331,6 +332,23 @@ def rider():
                       states, blend=0.15, glide=0.35, lift=0.35)
 
 
+# --- The Whispering level's flower ----------------------------------------------------
+
+FLOWER_PETALS = 6
+# The petals fold in over what sits in the flower for the first half of a ten-second
+# cycle (closed at 2.5 s, open again at 5 s), then rest open.
+FLOWER_CYCLE = 0.1
+FLOWER_FOLD = -55
+
+
+def flower():
+    """The petals under Petals/ closing together, the flower heaving as they meet."""
+    folds = [motion("Petals/Petal%d" % k, X, amplitude=FLOWER_FOLD, frequency=FLOWER_CYCLE, lift=True)
+             for k in range(FLOWER_PETALS)]
+    heave = motion("Petals", Y, amplitude=0.15, frequency=FLOWER_CYCLE * 2, move=True, lift=True)
+    return controller([], [state("Close", [], folds + [heave])], blend=0.1)
+
+
 # --- Files ---------------------------------------------------------------------------
 
 def controller(parameters, states, blend, glide=None, lift=None):
@@ -378,7 +396,8 @@ def main():
     root = sys.argv[1] if len(sys.argv) > 1 else ROOT
     folder = os.path.join(root, "assets", "anim")
     os.makedirs(folder, exist_ok=True)
-    for name, asset in (("horse_animator.json", horse()), ("rider_animator.json", rider())):
+    for name, asset in (("horse_animator.json", horse()), ("rider_animator.json", rider()),
+                        ("whisper_flower_animator.json", flower())):
         with open(os.path.join(folder, name), "w") as out:
             out.write(text(asset))
 

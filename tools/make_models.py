@@ -11,6 +11,8 @@ Writes, under CONTENT_DIR (default: the repository's content/), models/:
   saddle.obj                 the saddle with its blanket and stirrups
   tree_<kind>_trunk.obj, tree_<kind>_crown.obj    oak, pine and birch
   rock_<shape>.obj, grass_tuft_<n>.obj, flowers_<colour>.obj, coin.obj, fence.obj
+  willow_*, whisper_flower_*, thorns_*, trail_stone_<n>, night_stars
+                             the Whispering level's props (modelgen/whispering.py)
 
 Each part sits about its joint of the character rig; the shapes are in tools/meshgen/,
 the models in tools/modelgen/.
@@ -19,7 +21,7 @@ import os
 import sys
 
 from meshgen.objfile import write_obj
-from modelgen import horse, nature, palette, props, rider
+from modelgen import horse, nature, palette, props, rider, whispering
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
 
@@ -46,6 +48,7 @@ def models():
         out["flowers_" + name] = nature.flowers(colour, seed)
     out["coin"] = props.coin()
     out["fence"] = props.fence()
+    out.update(whispering.models())
     return out
 
 

@@ -6,7 +6,8 @@ ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "con
 
 CHARACTER = "templates/character_rider_horse.json"
 # The rows of the level table, in play order.
-LEVEL_TABLE = ["assets/levels/broken_starlight.json", "assets/levels/shimmering_stream.json"]
+LEVEL_TABLE = ["assets/levels/broken_starlight.json", "assets/levels/shimmering_stream.json",
+               "assets/levels/whispering.json"]
 SETTINGS = "assets/game_settings.json"
 
 
