@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -73,6 +74,14 @@ const std::string& PracticeContent() {
 
 std::vector<std::string> PracticeArgs(std::vector<std::string> more) {
   return GameplayArgs(PracticeContent(), std::move(more));
+}
+
+int LevelRow(const std::string& asset) {
+  const std::vector<std::string> table = LevelTable();
+  const auto found = std::find(table.begin(), table.end(), asset);
+  if (found != table.end()) return static_cast<int>(found - table.begin());
+  ADD_FAILURE() << "the level table has no row " << asset;
+  return -1;
 }
 
 std::string LevelContent(int row) {

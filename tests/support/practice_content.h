@@ -15,6 +15,10 @@ const std::string& PracticeContent();
 // The game's options that play the gameplay scene on it, followed by `more`.
 std::vector<std::string> PracticeArgs(std::vector<std::string> more = {});
 
+// The row of the shipped level table that plays the level row asset `asset` (as
+// "assets/levels/whispering.json"), or -1 with a test failure when none does.
+int LevelRow(const std::string& asset);
+
 // The content whose first row is row `row` of the shipped level table.
 std::string LevelContent(int row);
 // The game's options that play the gameplay scene on it, followed by `more`.

@@ -22,8 +22,8 @@ def signed_volume(mesh):
     return total
 
 
-# Models made of sheets (blades, petals, the saddle's layers) enclose nothing.
-SHEETS = ("grass_tuft", "flowers", "saddle")
+# Models made of sheets (blades, petals, the saddle's layers, the stars) enclose nothing.
+SHEETS = ("grass_tuft", "flowers", "saddle", "whisper_flower_petal", "night_stars")
 
 
 class ShapesTest(unittest.TestCase):

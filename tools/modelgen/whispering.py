@@ -23,17 +23,17 @@ def willow():
     """The trunk, and the crown with its curtain of hanging strands."""
     blobs = [((0, 5.2, 0), 2.2), ((1.8, 4.7, 0.4), 1.5), ((-1.7, 4.8, -0.3), 1.6), ((0.3, 4.6, 1.8), 1.4),
              ((-0.4, 4.7, -1.8), 1.4), ((0.4, 6.2, -0.2), 1.4)]
-    crown = foliage(blobs, WILLOW_LEAVES, 41)
+    crown = foliage(blobs, WILLOW_LEAVES, 41, 8, 6)
     strands = []
-    for k in range(28):
-        a = 2 * math.pi * (k + 0.4 * hash01(42, k)) / 28
+    for k in range(14):
+        a = 2 * math.pi * (k + 0.4 * hash01(42, k)) / 14
         reach = 2.6 + 0.6 * hash01(43, k)
         top = (reach * math.sin(a), 4.9, reach * math.cos(a))
         drop = 2.6 + 1.2 * hash01(44, k)
         out = 0.5 + 0.3 * hash01(45, k)
         points = [top, (top[0] * (1 + out / reach), top[1] - drop * 0.5, top[2] * (1 + out / reach)),
                   (top[0] * (1 + out * 1.2 / reach), top[1] - drop, top[2] * (1 + out * 1.2 / reach))]
-        strand = tube(rounded_path(points, [(0.16, 0.16), (0.12, 0.12), (0.04, 0.04)]), WILLOW_LEAVES[0], 5)
+        strand = tube(rounded_path(points, [(0.3, 0.1), (0.24, 0.08), (0.08, 0.04)], 2), WILLOW_LEAVES[0], 4)
         strands.append(strand.painted(lambda pos, n: p.gradient(WILLOW_LEAVES, (pos[1] - 1.0) / 4.5)))
     return trunk(4.6, 0.45, 1.8), Mesh().merge(crown, *strands)
 
@@ -70,8 +70,8 @@ def thorns(closed):
     """The dark thorn set: vines lying low round the patch, or (`closed`) risen round
     whatever stands in it like a cage."""
     vines = []
-    for k in range(9):
-        a = 2 * math.pi * (k + 0.3 * hash01(51, k)) / 9
+    for k in range(8):
+        a = 2 * math.pi * (k + 0.3 * hash01(51, k)) / 8
         r = 1.9 + 0.4 * hash01(52, k)
         if closed:
             points = [(r * math.sin(a + 0.25 * s), 0.05 + 0.55 * s * (1 + 0.2 * hash01(53, k)),
@@ -80,7 +80,7 @@ def thorns(closed):
             points = [((r + 0.3 * s) * math.sin(a + 0.3 * s), 0.15 + 0.1 * math.sin(s + k),
                        (r + 0.3 * s) * math.cos(a + 0.3 * s)) for s in range(5)]
         radii = [(0.12 - 0.018 * s, 0.12 - 0.018 * s) for s in range(len(points))]
-        vines.append(tube(rounded_path(points, radii), THORN, 6))
+        vines.append(tube(rounded_path(points, radii, 2), THORN, 5))
         for s in range(1, len(points) - 1):
             q = points[s]
             vines.append(lathe([(0.07, 0.0), (0.0, 0.28)], (0.45, 0.2, 0.35), 5, q))
