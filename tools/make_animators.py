@@ -338,7 +338,7 @@ FLOWER_PETALS = 6
 # The petals fold in over what sits in the flower for the first half of a ten-second
 # cycle (closed at 2.5 s, open again at 5 s), then rest open.
 FLOWER_CYCLE = 0.1
-FLOWER_FOLD = -55
+FLOWER_FOLD = -45
 
 
 def flower():

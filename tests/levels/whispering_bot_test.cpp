@@ -50,6 +50,10 @@ TEST(WhisperingBot, FollowsTheTrailToTheHorseAndRidesIntoTheFlower) {
   const json flower = run.Dump("in_flower.json");
   EXPECT_TRUE(Shown(flower, Part("CutScenes/LevelCompleteCutScene")));
   ASSERT_TRUE(Shown(flower, Part("Flower/Horse"))) << "the flower holds the horse";
+  const json heart = ObjectAt(flower, Part("Flower"))["position"];
+  const json horse = ObjectAt(flower, Part("Flower/Horse"))["position"];
+  EXPECT_NEAR(horse[0].get<float>(), heart[0].get<float>(), 0.05f) << "settled in its heart";
+  EXPECT_NEAR(horse[2].get<float>(), heart[2].get<float>(), 0.05f);
   EXPECT_TRUE(AnimatorOn(flower, Part("Flower"))) << "the flower closes over the horse";
   EXPECT_FALSE(flower["store"].contains("TotalCompletedLevels"));
 

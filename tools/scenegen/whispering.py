@@ -175,7 +175,7 @@ def level():
     path = L + "/Destination/PathLine"
     return obj("WhisperingLevel", [
         comp("NavMeshSurface", settings={"agentRadius": 0.4, "cellSize": 0.3}),
-        comp("LigtingSettings", fogColor=[0.07, 0.08, 0.2, 1], fogDensity=0.018, enableFog=True,
+        comp("LigtingSettings", fogColor=[0.07, 0.08, 0.2, 1], fogDensity=0.011, enableFog=True,
              Skybox=material("night_sky"), LightColor=[0.62, 0.7, 1, 1], LightIntensity=0.6),
         comp("WhisperingManager", PlayerPos=L + "/PlayerPos", HorsePos=L + "/HorsePos",
              DestinationTarget=L + "/Destination", Waypoint=L + "/Waypoint", Flower=L + "/Flower",
