@@ -144,6 +144,12 @@ def woods():
     return levelkit.trees("Woods", [("pine" if kind == "oak" else kind, *rest) for kind, *rest in placed])
 
 
+def playing(name, clip, volume, loop=False):
+    """A sound that plays as soon as its object shows: with the level, or with the cut
+    scene it belongs to."""
+    return dict(levelkit.sound(name, clip, volume, loop), active=True)
+
+
 def cut_scenes():
     fx, fz = FLOWER
     tx, tz = THORNS
@@ -158,12 +164,14 @@ def cut_scenes():
         (["The flower folds its petals round your horse, safe beneath the willow.",
           "<b>You found shelter!</b>"],
          camera_keys([(0, [fx + 5, 3.2, fz - 6], [fx, 1.2, fz]), (4, [fx - 5, 3.6, fz - 6], [fx, 1.2, fz]),
-                      (7, [fx - 2, 6, fz - 9], [fx, 1, fz])]), 7.0),
+                      (7, [fx - 2, 6, fz - 9], [fx, 1, fz])]), 7.0, (),
+         [playing("Bloom", "FlowerBloom.wav", 0.8)]),
         (["The whispering thorns close round your horse...",
           "A dark wisp steals it away into the night."],
          camera_keys([(0, [tx + 5, 3.5, tz - 6], [tx, 0.8, tz]), (5, [tx - 4, 3, tz - 7], [tx, 0.8, tz]),
                       (10, [tx - 6, 5, tz - 9], [tx, 1, tz])]), 10.0, (),
-         [obj("DarkWisp", [sparkle(12, 0.25, [0.55, 0.3, 0.9, 1], speed=0.4, lifetime=0.9, interval=0.2,
+         [playing("Snare", "ThornsSnare.wav", 0.9),
+          obj("DarkWisp", [sparkle(12, 0.25, [0.55, 0.3, 0.9, 1], speed=0.4, lifetime=0.9, interval=0.2,
                                    spread=180, gravity=0),
                            comp("ParticleHorseJump", SecondParticle=L + "/CutScenes/LevelFailedCutScene/WispBurst", jumpPower=3)],
               position=at((tx + 2, tz + 6), 2.5)),
@@ -194,6 +202,7 @@ def level():
                                   material=material("path")),
                              comp("MovePathTexture", scrollSpeed=-0.5, rend=path + "#LineRenderer")], active=False)],
             position=at(HORSE)),
+        playing("NightAir", "NightWhispers.wav", 0.5, loop=True),
         stardust_trail(),
         willow(),
         flower(),
