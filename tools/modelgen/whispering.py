@@ -107,7 +107,7 @@ def stars():
         side = (math.cos(a), 0.0, -math.sin(a))
         lift = (inward[1] * side[2] - inward[2] * side[1], inward[2] * side[0] - inward[0] * side[2],
                 inward[0] * side[1] - inward[1] * side[0])
-        size = 0.25 + 0.5 * hash01(63, k) ** 3
+        size = 0.6 + 0.9 * hash01(63, k) ** 3
         shine = 0.6 + 0.4 * hash01(64, k)
         colour = p.mix((shine, shine, shine), (0.7, 0.8, 1.0), hash01(65, k) * 0.5)
         corners = [out.vertex(tuple(c + size * (u * s + v * l) for c, s, l in zip(centre, side, lift)), inward,
