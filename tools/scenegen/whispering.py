@@ -97,7 +97,9 @@ def flower():
         obj("Bud", [comp("MeshRenderer", mesh=model("whisper_flower_bud"), material=material("petal_glow"),
                          castShadows=False)]),
         obj("Petals", children=petals),
-    ], position=at(FLOWER), rotation=[0, 180, 0])
+    # Turned back towards the horse's ride, so the horse held in it (turned a half turn
+    # again) faces on towards the willow, away from the rider's camera.
+    ], position=at(FLOWER), rotation=[0, round(math.degrees(AHEAD) + 180, 2), 0])
 
 
 def failure_set():
@@ -141,6 +143,7 @@ def _clear(x, z):
 def woods():
     placed = [(kind, x, round(GROUND.height(x, z) - 0.05, 3), z, yaw, size)
               for kind, x, _, z, yaw, size in dressing.trees(inside=True) if _clear(x, z)]
+    # A night wood of pines and pale birches: the broad oaks stay on the hills round it.
     return levelkit.trees("Woods", [("pine" if kind == "oak" else kind, *rest) for kind, *rest in placed])
 
 
