@@ -19,6 +19,10 @@ bool Petal(Rgb c) {
 bool Stardust(Rgb c) {
   return c.b > 190 && c.g > 170 && c.r > 130 && c.b >= c.r;
 }
+// A star's white point.
+bool Star(Rgb c) {
+  return c.r > 150 && c.g > 150 && c.b > 170;
+}
 // The night: deep blue-black sky and grass.
 bool Night(Rgb c) {
   return c.r < 70 && c.g < 80 && c.b < 110;
@@ -64,9 +68,10 @@ TEST(WhisperingScreenshots, NightTrailAndTheFlowerTakingTheHorseIn) {
   EXPECT_GT(startup.Count(420, 180, 860, 460, Petal), 20000);
   EXPECT_GT(startup.Count(0, 0, 1280, 540, Night), 1280 * 540 / 2);
   // The play screen: stardust glowing on the ground ahead of the rider, under the night
-  // sky.
+  // sky with its stars (between the HUD's top buttons and the level's title).
   EXPECT_GT(trail.Count(560, 250, 820, 460, Stardust), 150);
   EXPECT_GT(trail.Count(0, 0, 1280, 120, Night), 1280 * 120 / 2);
+  EXPECT_GT(trail.Count(240, 0, 480, 120, Star), 15);
   // The win: the petals have risen round the horse, a tall closed bud above its heart.
   EXPECT_GT(flower.Count(480, 60, 800, 360, Petal), 40000);
 }

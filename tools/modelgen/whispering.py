@@ -100,14 +100,14 @@ def stars():
     out = Mesh()
     for k in range(420):
         a = 2 * math.pi * hash01(61, k)
-        up = 0.3 + 0.7 * hash01(62, k) ** 0.8
+        up = 0.17 + 0.83 * hash01(62, k) ** 2
         r = 100.0
         centre = (r * math.cos(math.asin(up)) * math.sin(a), r * up, r * math.cos(math.asin(up)) * math.cos(a))
         inward = tuple(-c / r for c in centre)
         side = (math.cos(a), 0.0, -math.sin(a))
         lift = (inward[1] * side[2] - inward[2] * side[1], inward[2] * side[0] - inward[0] * side[2],
                 inward[0] * side[1] - inward[1] * side[0])
-        size = 0.6 + 0.9 * hash01(63, k) ** 3
+        size = 0.12 + 0.33 * hash01(63, k) ** 3
         shine = 0.6 + 0.4 * hash01(64, k)
         colour = p.mix((shine, shine, shine), (0.7, 0.8, 1.0), hash01(65, k) * 0.5)
         corners = [out.vertex(tuple(c + size * (u * s + v * l) for c, s, l in zip(centre, side, lift)), inward,
