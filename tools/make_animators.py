@@ -9,6 +9,7 @@ Writes, under CONTENT_DIR (default: the repository's content/):
   assets/anim/witch_animator.json   the witch: walking, waving, and standing by
   assets/anim/rider_crying.json     the rider in tears, standing or walking
   assets/anim/door_animator.json    a door swinging open once
+  assets/anim/whisper_flower_animator.json   the Whispering level's flower closing
 
 The gaits are worked out here rather than typed: each leg swings through its stride
 in the phase its gait gives it (the footfall order), the stride rate follows from the
@@ -372,6 +373,23 @@ def door():
     return controller([], [state("Open", [], [motion("Leaf", Y, 0, -105, 1, shape="Rise")])], blend=0)
 
 
+# --- The Whispering level's flower ----------------------------------------------------
+
+FLOWER_PETALS = 6
+# The petals fold in over what sits in the flower for the first half of a ten-second
+# cycle (closed at 2.5 s, open again at 5 s), then rest open.
+FLOWER_CYCLE = 0.1
+FLOWER_FOLD = -45
+
+
+def flower():
+    """The petals under Petals/ closing together, the flower heaving as they meet."""
+    folds = [motion("Petals/Petal%d" % k, X, amplitude=FLOWER_FOLD, frequency=FLOWER_CYCLE, lift=True)
+             for k in range(FLOWER_PETALS)]
+    heave = motion("Petals", Y, amplitude=0.15, frequency=FLOWER_CYCLE * 2, move=True, lift=True)
+    return controller([], [state("Close", [], folds + [heave])], blend=0.1)
+
+
 # --- Files ---------------------------------------------------------------------------
 
 def controller(parameters, states, blend, glide=None, lift=None):
@@ -421,7 +439,7 @@ def main():
     os.makedirs(folder, exist_ok=True)
     for name, asset in (("horse_animator.json", horse()), ("rider_animator.json", rider()),
                         ("witch_animator.json", witch()), ("rider_crying.json", rider_crying()),
-                        ("door_animator.json", door())):
+                        ("door_animator.json", door()), ("whisper_flower_animator.json", flower())):
         with open(os.path.join(folder, name), "w") as out:
             out.write(text(asset))
 

@@ -20,6 +20,8 @@ Writes, under CONTENT_DIR (default: the repository's content/):
   models/witch_terrain.obj, witch_track.obj    its gorge, ridge and path
   templates/levels/path_of_light.json,   the Path of Light level, its ground and its
   models/path_of_light_*.obj             glowing path
+  templates/levels/whispering.json       the Whispering level (scenegen/whispering.py),
+  models/whisper_terrain.obj             its ground and its night-sky materials
 
 The pieces live in tools/scenegen/: the HUD (hud.py, widgets.py), the character, the
 quest levels (one module each), the scene around them and the materials. The
@@ -27,7 +29,8 @@ practice level is a test fixture (tools/make_practice_fixture.py).
 """
 import sys
 
-from scenegen import broken_starlight, character, gameplay_scene, path_of_light, roster, shimmering_stream, witch_trick
+from scenegen import (broken_starlight, character, gameplay_scene, path_of_light, roster, shimmering_stream,
+                      whispering, witch_trick)
 from scenegen.content import LEVEL_TABLE, ROOT, SETTINGS, material, write
 from scenegen.materials import MATERIALS
 
@@ -40,6 +43,7 @@ def main():
     broken_starlight.write_level(root, LEVEL_TABLE[0])
     shimmering_stream.write_level(root)
     path_of_light.write_level(root)
+    whispering.write_level(root)
     witch_trick.write_level(root)
     write(root, SETTINGS, gameplay_scene.game_settings())
     for name, fields in MATERIALS.items():

@@ -18,6 +18,8 @@ Writes, under CONTENT_DIR (default: the repository's content/), models/:
   witch_<part>.obj           the witch's parts, on the rider's rig
   witch_house.obj, witch_door.obj, witch_interior.obj, apple.obj    her house
   glow_stone.obj, star_crystal.obj, signpost.obj    the Path of Light level's props
+  willow_*, whisper_flower_*, thorns_*, trail_stone_<n>, night_stars
+                             the Whispering level's props (modelgen/whispering.py)
 
 Each part sits about its joint of the character rig; the shapes are in tools/meshgen/,
 the models in tools/modelgen/.
@@ -26,7 +28,7 @@ import os
 import sys
 
 from meshgen.objfile import write_obj
-from modelgen import horse, nature, palette, path_of_light, props, rider, starlight, stream, witch
+from modelgen import horse, nature, palette, path_of_light, props, rider, starlight, stream, whispering, witch
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
 
@@ -61,6 +63,7 @@ def models():
         out["witch_" + name] = getattr(witch, name)()
     out["apple"] = witch.apple()
     out.update(path_of_light.models())
+    out.update(whispering.models())
     return out
 
 

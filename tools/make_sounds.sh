@@ -45,6 +45,18 @@ sox -n "${rate[@]}" GlowHum.wav synth 4 sine E5 sine B5 sine G#5 tremolo 3 30 fa
 # The star crystals waking at the path's end: a high bell-like run.
 sox -n "${rate[@]}" StarChime.wav synth 0.15 pluck B5 : synth 0.15 pluck E6 : synth 0.15 pluck G#6 : \
   synth 0.8 pluck B6 fade 0 0.8 0.6 vol 0.8
+# The Whispering level. Its night air: a breeze whispering through the willow, rising
+# and falling, with crickets chirping far off; 6 s, looping.
+sox -n "${rate[@]}" breeze.wav synth 6 pinknoise band 500 300 tremolo 0.35 60 vol 2
+sox -n "${rate[@]}" crickets.wav synth 6 sine 4400 tremolo 18 100 tremolo 0.5 90 vol 0.1
+sox -m breeze.wav crickets.wav NightWhispers.wav fade h 0.3 6 0.3
+rm breeze.wav crickets.wav
+# The flower blooming round the horse: a soft shimmering rising chime.
+sox -n "${rate[@]}" FlowerBloom.wav synth 0.25 pluck G5 : synth 0.25 pluck C6 : synth 0.25 pluck E6 : \
+  synth 1.2 pluck G6 fade 0 0 0.9 tremolo 6 30 vol 0.6
+# The thorns snaring the horse: a dry creaking rustle over a low falling moan.
+sox -n "${rate[@]}" ThornsSnare.wav synth 1.2 brownnoise band 1200 600 tremolo 11 70 fade 0.05 1.2 0.4 : \
+  synth 1.0 sawtooth 140-70 lowpass 500 fade 0.05 1.0 0.6 vol 0.7
 # A calm looping tune: a four-chord pad under a plucked melody, 8 s.
 sox -n "${rate[@]}" pad.wav synth 2 sine C4 sine E4 sine G4 : synth 2 sine A3 sine C4 sine E4 : \
   synth 2 sine F3 sine A3 sine C4 : synth 2 sine G3 sine B3 sine D4 vol 0.25

@@ -22,8 +22,9 @@ def signed_volume(mesh):
     return total
 
 
-# Models made of sheets (blades, petals, the saddle's layers) enclose nothing.
-SHEETS = ("grass_tuft", "flowers", "saddle", "stream_glow", "starlight_glow", "starlight_beacon")
+# Models made of sheets (blades, petals, the saddle's layers, the stars) enclose nothing.
+SHEETS = ("grass_tuft", "flowers", "saddle", "stream_glow", "starlight_glow", "starlight_beacon",
+          "whisper_flower_petal", "night_stars")
 
 
 class ShapesTest(unittest.TestCase):

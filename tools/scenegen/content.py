@@ -7,7 +7,8 @@ ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "con
 CHARACTER = "templates/character_rider_horse.json"
 # The rows of the level table, in play order.
 LEVEL_TABLE = ["assets/levels/broken_starlight.json", "assets/levels/shimmering_stream.json",
-               "assets/levels/path_of_light.json", "assets/levels/witch_trick.json"]
+               "assets/levels/path_of_light.json", "assets/levels/whispering.json",
+               "assets/levels/witch_trick.json"]
 SETTINGS = "assets/game_settings.json"
 # The store page, the privacy policy and the maker's page, for every scene's links.
 LINKS = dict(StorePageLink="https://stardust-riders.example/store",

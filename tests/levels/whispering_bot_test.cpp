@@ -1,0 +1,88 @@
+// The Whispering level played headless on the shipped content by a bot that only has
+// what a player has: the stick (following the drawn path where the level draws it),
+// taps on the HUD and waits.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "practice_content.h"
+#include "scenario.h"
+
+namespace {
+using nlohmann::json;
+using test::ObjectAt;
+
+constexpr const char* kLevel = "/WhisperingLevel";
+
+test::ScenarioRun Play(const std::string& script) {
+  const int row = test::LevelRow("assets/levels/whispering.json");
+  return test::RunScenario(script,
+                           test::LevelContentArgs(row, {"--pref", "TutorialCompleted=int:1"}));
+}
+
+bool Shown(const json& dump, const std::string& path) {
+  const json object = ObjectAt(dump, path);
+  EXPECT_FALSE(object.is_null()) << path;
+  return !object.is_null() && object["activeSelf"].get<bool>();
+}
+
+bool AnimatorOn(const json& dump, const std::string& path) {
+  const json object = ObjectAt(dump, path);
+  for (const json& component : object["components"])
+    if (component["type"] == "Animator") return component["enabled"].get<bool>();
+  ADD_FAILURE() << path << " has no animator";
+  return false;
+}
+
+std::string Part(const std::string& part) {
+  return kLevel + std::string("/") + part;
+}
+
+TEST(WhisperingBot, FollowsTheTrailToTheHorseAndRidesIntoTheFlower) {
+  auto run = Play("bot_whispering_win.txt");
+  ASSERT_EQ(run.status, 0) << run.output;
+
+  const json atHorse = run.Dump("at_horse.json");
+  EXPECT_TRUE(Shown(atHorse, "/Canvas/GamePlayPanel/MountButton")) << "the path led to the horse";
+  const json mounted = run.Dump("mounted.json");
+  EXPECT_FALSE(Shown(mounted, "/RiderHorse/Horse/Destination")) << "riding, the path is off";
+
+  const json flower = run.Dump("in_flower.json");
+  EXPECT_TRUE(Shown(flower, Part("CutScenes/LevelCompleteCutScene")));
+  ASSERT_TRUE(Shown(flower, Part("Flower/Horse"))) << "the flower holds the horse";
+  const json heart = ObjectAt(flower, Part("Flower"))["position"];
+  const json horse = ObjectAt(flower, Part("Flower/Horse"))["position"];
+  EXPECT_NEAR(horse[0].get<float>(), heart[0].get<float>(), 0.05f) << "settled in its heart";
+  EXPECT_NEAR(horse[2].get<float>(), heart[2].get<float>(), 0.05f);
+  EXPECT_TRUE(AnimatorOn(flower, Part("Flower"))) << "the flower closes over the horse";
+  EXPECT_FALSE(flower["store"].contains("TotalCompletedLevels"));
+
+  const json won = run.Dump("won.json");
+  EXPECT_TRUE(Shown(won, "/Canvas/LevelCompletePanel"));
+  EXPECT_FALSE(Shown(won, Part("Flower/Horse"))) << "the horse has vanished into the flower";
+  EXPECT_EQ(won["store"]["TotalCompletedLevels"]["value"], 1);
+}
+
+TEST(WhisperingBot, RidingIntoTheThornsLosesTheHorseAndStoresNothing) {
+  auto run = Play("bot_whispering_fail.txt");
+  ASSERT_EQ(run.status, 0) << run.output;
+
+  const json caught = run.Dump("caught.json");
+  EXPECT_TRUE(Shown(caught, Part("CutScenes/LevelFailedCutScene")));
+  EXPECT_TRUE(Shown(caught, Part("FailedObjects/Horse")));
+  EXPECT_FALSE(Shown(caught, Part("FailedObjects/Vines")));
+  EXPECT_TRUE(Shown(caught, Part("FailedObjects/Cage")));
+
+  const json failed = run.Dump("failed.json");
+  EXPECT_TRUE(Shown(failed, "/Canvas/LevelFailedPanel"));
+  EXPECT_FALSE(Shown(failed, "/Canvas/LevelCompletePanel"));
+  // The dark wisp leapt onto the caught horse and took it away; its burst shows.
+  EXPECT_EQ(ObjectAt(failed, Part("FailedObjects/Horse"))["scale"], json::array({0, 0, 0}));
+  EXPECT_TRUE(Shown(failed, Part("CutScenes/LevelFailedCutScene/WispBurst")));
+  EXPECT_TRUE(Shown(failed, "/RiderHorse/Rider")) << "the rider was put down and walked off";
+  EXPECT_FALSE(failed["store"].contains("TotalCompletedLevels"));
+  EXPECT_FALSE(failed["store"].contains("totalCash"));
+  EXPECT_NE(run.Log().find("Button Pressed"), std::string::npos);
+}
+
+}  // namespace
