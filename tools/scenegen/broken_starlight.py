@@ -4,12 +4,10 @@ rider finds the stick, lasers the net apart and rides off; working the net by ha
 only tightens it."""
 import math
 
-from meshgen.objfile import write_obj
-
 from . import dressing, levelkit, terrain
 from .bounds import bounds
 from .camera_path import camera_keys
-from .content import obj, comp, call, material, model, part, write
+from .content import obj, comp, call, material, model, part
 from .widgets import HUD_BUTTONS
 
 L = "/BrokenStarlightLevel"
@@ -338,10 +336,5 @@ def level_row():
 
 def write_level(root, row):
     """The level, its beam, meshes and materials, and its row `row` of the level table."""
-    write(root, TEMPLATE, level())
-    write(root, BEAM, beam())
-    write(root, row, level_row())
-    for name, fields in MATERIALS.items():
-        write(root, material(name), {"type": "Material", "fields": fields})
-    for name, build in MESHES.items():
-        write_obj(root, "models/%s.obj" % name, build(), "%s, written by tools/scenegen/broken_starlight.py" % name)
+    levelkit.write_level(root, "tools/scenegen/broken_starlight.py",
+                         {TEMPLATE: level(), BEAM: beam(), row: level_row()}, MATERIALS, MESHES)

@@ -1,7 +1,9 @@
 """What every level template is built from: trigger zones that call the level, the
 three cut scenes with their camera moves and story lines, trees, the level's own
 sounds, and its row of the level table."""
-from .content import obj, comp, call, material, model, part
+from meshgen.objfile import write_obj
+
+from .content import obj, comp, call, material, model, part, write
 
 # Each tree kind: its trunk's collider (radius, height) and its crown's (centre
 # height, radius), matching tools/modelgen/nature.py.
@@ -96,3 +98,15 @@ def level_row(template, description, total_target=1, startup=True, complete=True
     return {"type": "LevelManager", "fields": {
         "IsCutSceneEnableAtStartUp": startup, "IsCutSceneEnableAtLevelComplete": complete, "levelPreb": template,
         "totalTarget": total_target, "LevelDescription": description}}
+
+
+def write_level(root, source, files, materials=None, meshes=None):
+    """Writes a level's files under `root`: `files` {content path: data} (its template,
+    its rows, its props' templates), its `materials` {name: fields} and its `meshes`
+    {name: build}, each mesh naming the generator `source` that wrote it."""
+    for path, data in files.items():
+        write(root, path, data)
+    for name, fields in (materials or {}).items():
+        write(root, material(name), {"type": "Material", "fields": fields})
+    for name, build in (meshes or {}).items():
+        write_obj(root, "models/%s.obj" % name, build(), "%s, written by %s" % (name, source))

@@ -9,13 +9,12 @@ import math
 
 from meshgen.mesh import Mesh
 from meshgen.noise import fractal_noise, hash01
-from meshgen.objfile import write_obj
 from meshgen.shapes import catmull_rom
 
 from . import levelkit, terrain
 from .bounds import bounds
 from .camera_path import camera_keys
-from .content import obj, comp, call, material, model, part, write
+from .content import obj, comp, call, material, model, part
 
 L = "/PathOfLightLevel"
 TEMPLATE = "templates/levels/path_of_light.json"
@@ -355,7 +354,5 @@ def level_row():
 
 
 def write_level(root):
-    write(root, TEMPLATE, level())
-    write(root, ROW, level_row())
-    for name, build in MESHES.items():
-        write_obj(root, "models/%s.obj" % name, build(), "%s, written by tools/scenegen/path_of_light.py" % name)
+    levelkit.write_level(root, "tools/scenegen/path_of_light.py", {TEMPLATE: level(), ROW: level_row()},
+                         meshes=MESHES)

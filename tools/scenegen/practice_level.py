@@ -2,9 +2,7 @@
 from . import dressing, levelkit, terrain
 from .bounds import bounds
 from .camera_path import camera_keys
-from meshgen.objfile import write_obj
-
-from .content import obj, comp, call, material, model, part, write
+from .content import obj, comp, call, material, model, part
 
 L = "/PracticeLevel"
 TEMPLATE = "templates/levels/practice_level.json"
@@ -95,8 +93,5 @@ def level_row():
 
 def write_level(root, rows):
     """The practice level, its meshes, and `rows` of the level table that play it."""
-    write(root, TEMPLATE, level())
-    for row in rows:
-        write(root, row, level_row())
-    for name, build in MESHES.items():
-        write_obj(root, "models/%s.obj" % name, build(), "%s, written by tools/scenegen/practice_level.py" % name)
+    levelkit.write_level(root, "tools/scenegen/practice_level.py",
+                         {TEMPLATE: level(), **{row: level_row() for row in rows}}, meshes=MESHES)

@@ -3,13 +3,12 @@ stream alone, hopping over the glowing blue stepping stones to the far bank, whi
 grey stones beside them crumble underfoot."""
 import math
 
-from meshgen.objfile import write_obj
 from modelgen import stream as props
 
 from . import dressing, levelkit, stream_bed, terrain
 from .bounds import bounds
 from .camera_path import camera_keys
-from .content import LEVEL_TABLE, obj, comp, call, material, model, write
+from .content import LEVEL_TABLE, obj, comp, call, material, model
 
 L = "/ShimmeringStreamLevel"
 TEMPLATE = "templates/levels/shimmering_stream.json"
@@ -231,9 +230,5 @@ def level_row():
 
 def write_level(root):
     """The stream level, its meshes and materials, and its row of the level table."""
-    write(root, TEMPLATE, level())
-    write(root, ROW, level_row())
-    for name, fields in MATERIALS.items():
-        write(root, material(name), {"type": "Material", "fields": fields})
-    for name, build in MESHES.items():
-        write_obj(root, "models/%s.obj" % name, build(), "%s, written by tools/scenegen/shimmering_stream.py" % name)
+    levelkit.write_level(root, "tools/scenegen/shimmering_stream.py", {TEMPLATE: level(), ROW: level_row()},
+                         MATERIALS, MESHES)

@@ -3,12 +3,10 @@ stardust to the magic horse, then rides it to the glowing flower beneath the mag
 willow. The whispering thorns off to the side catch a horse ridden into them."""
 import math
 
-from meshgen.objfile import write_obj
-
 from . import dressing, levelkit, terrain
 from .bounds import bounds
 from .camera_path import camera_keys
-from .content import obj, comp, call, material, model, part, write
+from .content import obj, comp, call, material, model, part
 
 L = "/WhisperingLevel"
 TEMPLATE = "templates/levels/whispering.json"
@@ -226,9 +224,5 @@ def level_row():
 
 def write_level(root):
     """The level, its ground, its materials and its row of the level table."""
-    write(root, TEMPLATE, level())
-    write(root, ROW, level_row())
-    for name, fields in MATERIALS.items():
-        write(root, material(name), {"type": "Material", "fields": fields})
-    write_obj(root, "models/whisper_terrain.obj", GROUND.mesh(),
-              "whisper terrain, written by tools/scenegen/whispering.py")
+    levelkit.write_level(root, "tools/scenegen/whispering.py", {TEMPLATE: level(), ROW: level_row()}, MATERIALS,
+                         {"whisper_terrain": GROUND.mesh})

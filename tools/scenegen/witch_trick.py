@@ -4,12 +4,10 @@ that opens on her room, and the choice she offers there: her apple."""
 import math
 
 from meshgen.mesh import Mesh
-from meshgen.objfile import write_obj
-
 from . import levelkit, terrain
 from .bounds import bounds
 from .camera_path import camera_keys
-from .content import obj, comp, call, material, model, part, write
+from .content import obj, comp, call, material, model, part
 from .widgets import GREEN, RED, PANEL, GOLD_TEXT, HUD_BUTTONS, button, label, rect, skin
 
 L = "/WitchTrickLevel"
@@ -255,9 +253,5 @@ def level_row():
 
 
 def write_level(root):
-    write(root, TEMPLATE, level())
-    write(root, ROW, level_row())
-    for name, fields in MATERIALS.items():
-        write(root, material(name), {"type": "Material", "fields": fields})
-    for name, build in MESHES.items():
-        write_obj(root, "models/%s.obj" % name, build(), "%s, written by tools/scenegen/witch_trick.py" % name)
+    levelkit.write_level(root, "tools/scenegen/witch_trick.py", {TEMPLATE: level(), ROW: level_row()}, MATERIALS,
+                         MESHES)
