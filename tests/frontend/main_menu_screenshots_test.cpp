@@ -15,11 +15,7 @@ using nlohmann::json;
 using test::Rgb;
 using test::Shot;
 using test::Tint;
-
-constexpr Tint kOrange{1.0f, 0.62f, 0.12f};
-constexpr Tint kGreen{0.36f, 0.8f, 0.28f};
-constexpr Tint kBlue{0.26f, 0.56f, 0.98f};
-constexpr Tint kPurple{0.7f, 0.38f, 0.95f};
+using namespace test::skin;
 
 // The stage's middle, where the horse and its rider stand, as a row of colours.
 int Differing(const test::Picture& a, const test::Picture& b) {

@@ -18,12 +18,8 @@ using nlohmann::json;
 using test::Rgb;
 using test::Shot;
 using test::Tint;
+using namespace test::skin;
 
-constexpr Tint kOrange{1.0f, 0.62f, 0.12f};
-constexpr Tint kGreen{0.36f, 0.8f, 0.28f};
-constexpr Tint kBlue{0.26f, 0.56f, 0.98f};
-constexpr Tint kPink{1.0f, 0.42f, 0.6f};
-constexpr Tint kGold{1.0f, 0.86f, 0.3f};
 constexpr Tint kBanner{0.12f, 0.1f, 0.32f};
 
 bool Light(Rgb c) {

@@ -25,6 +25,16 @@ struct Tint {
   }
 };
 
+// The interface skin's colours (tools/scenegen/widgets.py), as screenshots see them.
+namespace skin {
+constexpr Tint kOrange{1.0f, 0.62f, 0.12f};
+constexpr Tint kGreen{0.36f, 0.8f, 0.28f};
+constexpr Tint kBlue{0.26f, 0.56f, 0.98f};
+constexpr Tint kPurple{0.7f, 0.38f, 0.95f};
+constexpr Tint kPink{1.0f, 0.42f, 0.6f};
+constexpr Tint kGold{1.0f, 0.86f, 0.3f};
+}  // namespace skin
+
 struct Picture {
   int width = 0, height = 0;
   std::vector<uint8_t> rgba;
