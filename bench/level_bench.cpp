@@ -94,6 +94,15 @@ BENCHMARK_CAPTURE(BM_LevelFrame, broken_starlight, 0, true)
 BENCHMARK_CAPTURE(BM_LevelFrame, shimmering_stream, 1, false)
     ->Iterations(1200)
     ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_LevelFrame, path_of_light, 2, true)
+    ->Iterations(1200)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_LevelFrame, whispering, 3, true)
+    ->Iterations(1200)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_LevelFrame, witch_trick, 4, false)
+    ->Iterations(1200)
+    ->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 BENCHMARK_MAIN();
