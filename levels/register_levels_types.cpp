@@ -6,8 +6,8 @@
 #include "levels/register_path_of_light_types.h"
 #include "levels/register_scene_props.h"
 #include "levels/register_stream_types.h"
-#include "levels/register_witch_types.h"
 #include "levels/register_whispering_types.h"
+#include "levels/register_witch_types.h"
 
 void RegisterLevelsTypes() {
   engine::TypeBuilder<PracticeLevelManager>("PracticeLevelManager")

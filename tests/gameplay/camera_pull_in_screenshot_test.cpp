@@ -26,24 +26,24 @@ TEST(CameraScreenshots, TheCameraStandsInFrontOfScenery) {
   const fs::path dir = test::ScreenshotFolder("camera_pull_in");
   // A tree, then the rock, put right behind the rider, and the view lowered to look
   // through them.
-  const int status =
-      test::RunWindowed(dir,
-                        // The opening cut scene skipped, as a player may, to keep the run short.
-                        "wait 0.5\n"
-                        "tap /Canvas/SkipCutSceneButton\n"
-                        "wait 1\n"
-                        "tap /Canvas/LevelDescriptionPanel/PlayButton\n"
-                        "wait 0.5\n"
-                        "set /RiderHorse/ThirdPersonRig pitch 3\n"
-                        "move /Environment/Tree0 0 0 -2.5\n"
-                        "wait 1.5\n"
-                        "screenshot behind_tree.png\n"
-                        "move /Environment/Tree0 -49.87 6.23 -33.05\n"
-                        "move /PracticeLevel/Rock 0 1 -3\n"
-                        "wait 1.5\n"
-                        "screenshot behind_rock.png\n"
-                        "quit\n",
-                        "--content " + test::PracticeContent() + " --scene 2 --pref TutorialCompleted=int:1");
+  const int status = test::RunWindowed(
+      dir,
+      // The opening cut scene skipped, as a player may, to keep the run short.
+      "wait 0.5\n"
+      "tap /Canvas/SkipCutSceneButton\n"
+      "wait 1\n"
+      "tap /Canvas/LevelDescriptionPanel/PlayButton\n"
+      "wait 0.5\n"
+      "set /RiderHorse/ThirdPersonRig pitch 3\n"
+      "move /Environment/Tree0 0 0 -2.5\n"
+      "wait 1.5\n"
+      "screenshot behind_tree.png\n"
+      "move /Environment/Tree0 -49.87 6.23 -33.05\n"
+      "move /PracticeLevel/Rock 0 1 -3\n"
+      "wait 1.5\n"
+      "screenshot behind_rock.png\n"
+      "quit\n",
+      "--content " + test::PracticeContent() + " --scene 2 --pref TutorialCompleted=int:1");
   ASSERT_EQ(status, 0) << test::ReadText(dir / "stderr.txt") << test::ReadText(dir / "log.txt");
   const auto tree = test::LoadPicture(dir / "behind_tree.png");
   const auto rock = test::LoadPicture(dir / "behind_rock.png");

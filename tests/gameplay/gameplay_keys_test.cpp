@@ -30,8 +30,8 @@ float Height(const json& dump) {
 }
 
 TEST(GameplayKeys, KeysAndGamepadButtonsPlayThroughTheHud) {
-  auto run =
-      test::RunScenario("gameplay_keys.txt", test::PracticeArgs({"--pref", "TutorialCompleted=int:1"}));
+  auto run = test::RunScenario("gameplay_keys.txt",
+                               test::PracticeArgs({"--pref", "TutorialCompleted=int:1"}));
   ASSERT_EQ(run.status, 0) << run.output;
 
   for (const char* prefix : {"", "pad_"}) {

@@ -40,37 +40,38 @@ bool BayCoat(Rgb c) {
 TEST(GameplayScreenshots, StoryDescriptionPathRidingAndCompletePanel) {
   if (!test::HasXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
   const fs::path dir = test::ScreenshotFolder("gameplay");
-  const int status = test::RunWindowed(dir,
-                                       "wait 1.5\n"
-                                       "screenshot cutscene.png\n"
-                                       "wait 4.5\n"
-                                       "screenshot description.png\n"
-                                       "tap /Canvas/LevelDescriptionPanel/PlayButton\n"
-                                       "wait 0.5\n"
-                                       "tap /Canvas/GamePlayPanel/PathOnButton\n"
-                                       "wait 1\n"
-                                       "screenshot path.png\n"
-                                       // To the horse, up into the saddle, and away at a gallop.
-                                       "key down d\n"
-                                       "wait 0.15\n"
-                                       "key up d\n"
-                                       "key down w\n"
-                                       "wait 2.6\n"
-                                       "key up w\n"
-                                       "wait 0.3\n"
-                                       "tap /Canvas/GamePlayPanel/MountButton\n"
-                                       "wait 1\n"
-                                       "key down w\n"
-                                       "key down left shift\n"
-                                       "wait 2.5\n"
-                                       "screenshot riding.png\n"
-                                       "key up left shift\n"
-                                       "key up w\n"
-                                       "call /GameManager LevelCompleteBtn\n"
-                                       "wait 2.5\n"
-                                       "screenshot complete.png\n"
-                                       "quit\n",
-                                       "--content " + test::PracticeContent() + " --scene 2 --pref TutorialCompleted=int:1");
+  const int status = test::RunWindowed(
+      dir,
+      "wait 1.5\n"
+      "screenshot cutscene.png\n"
+      "wait 4.5\n"
+      "screenshot description.png\n"
+      "tap /Canvas/LevelDescriptionPanel/PlayButton\n"
+      "wait 0.5\n"
+      "tap /Canvas/GamePlayPanel/PathOnButton\n"
+      "wait 1\n"
+      "screenshot path.png\n"
+      // To the horse, up into the saddle, and away at a gallop.
+      "key down d\n"
+      "wait 0.15\n"
+      "key up d\n"
+      "key down w\n"
+      "wait 2.6\n"
+      "key up w\n"
+      "wait 0.3\n"
+      "tap /Canvas/GamePlayPanel/MountButton\n"
+      "wait 1\n"
+      "key down w\n"
+      "key down left shift\n"
+      "wait 2.5\n"
+      "screenshot riding.png\n"
+      "key up left shift\n"
+      "key up w\n"
+      "call /GameManager LevelCompleteBtn\n"
+      "wait 2.5\n"
+      "screenshot complete.png\n"
+      "quit\n",
+      "--content " + test::PracticeContent() + " --scene 2 --pref TutorialCompleted=int:1");
   ASSERT_EQ(status, 0) << test::ReadText(dir / "stderr.txt") << test::ReadText(dir / "log.txt");
   const auto cutscene = test::LoadPicture(dir / "cutscene.png");
   const auto description = test::LoadPicture(dir / "description.png");

@@ -82,8 +82,9 @@ void PrintTo(const Screen& s, std::ostream* out) {
 class HudLayout : public ::testing::TestWithParam<Screen> {
  protected:
   test::ScenarioRun Run(const std::string& script, int tutorialDone) {
-    return test::RunScenario(script, test::PracticeArgs({"--window", GetParam().window, "--pref",
-                                               "TutorialCompleted=int:" + std::to_string(tutorialDone)}));
+    return test::RunScenario(
+        script, test::PracticeArgs({"--window", GetParam().window, "--pref",
+                                    "TutorialCompleted=int:" + std::to_string(tutorialDone)}));
   }
 };
 
