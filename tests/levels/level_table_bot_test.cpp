@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <iterator>
-#include <sstream>
 #include <string>
 
 #include "scenario.h"
@@ -27,21 +26,12 @@ constexpr Quest kTable[] = {
 
 constexpr int kLastRow = static_cast<int>(std::size(kTable)) - 1;
 
-// A play-through without its last line, so that the run goes on.
-std::string WithoutQuit(const std::string& text) {
-  std::istringstream in(text);
-  std::string out, line;
-  while (std::getline(in, line))
-    if (line != "quit") out += line + "\n";
-  return out;
-}
-
 TEST(LevelTableBot, EveryQuestIsWonInTableOrderWithNext) {
   std::string script;
   int row = 0;
   for (const Quest& quest : kTable) {
     if (row > 0) script += "tap /Canvas/LevelCompletePanel/NextButton\n";
-    script += WithoutQuit(test::ScenarioText(quest.win));
+    script += test::ScenarioPart(quest.win);
     script += "dump table_" + std::to_string(row++) + ".json\n";
   }
   const auto run =

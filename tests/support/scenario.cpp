@@ -90,6 +90,14 @@ std::string ScenarioText(const std::string& name) {
   return text.str();
 }
 
+std::string ScenarioPart(const std::string& name) {
+  std::istringstream in(ScenarioText(name));
+  std::string part, line;
+  while (std::getline(in, line))
+    if (line != "quit") part += line + "\n";
+  return part;
+}
+
 nlohmann::json ObjectAt(const nlohmann::json& dump, const std::string& path) {
   for (const auto& o : dump["objects"])
     if (o["path"] == path) return o;

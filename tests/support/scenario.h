@@ -23,6 +23,8 @@ ScenarioRun RunScenario(const std::string& script, const std::vector<std::string
 
 // The text of the scenario file `name` under tests/scenarios.
 std::string ScenarioText(const std::string& name);
+// The same without its `quit` lines, to be followed by more of a longer play.
+std::string ScenarioPart(const std::string& name);
 
 // The game executable the runs start (windowed tests run it themselves).
 std::string GameExecutable();
