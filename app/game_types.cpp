@@ -20,12 +20,16 @@
 #include "gameplay/register_gameplay_types.h"
 #include "gameplay/register_path_cutscene_tutorial_types.h"
 #include "levels/level_template_check.h"
+#include "leaderboard/register_leaderboard_types.h"
 #include "levels/register_levels_types.h"
+#include "services/register_services_types.h"
 
 void RegisterGameTypes() {
   engine::RegisterEngineTypes();
   RegisterCoreGameTypes();
   RegisterEconomyTypes();
+  RegisterLeaderboardTypes();
+  RegisterServicesTypes();
   RegisterFrontendTypes();
   RegisterGameplayTypes();
   RegisterPathCutSceneTutorialTypes();

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/host_locator.h"
 #include "engine/base/math.h"
 #include "engine/scene/ref.h"
 
@@ -9,12 +10,8 @@ class SceneObject;
 // What the cash pickups and the reward groups need of the level's HUD. The gameplay
 // scene's controller provides it (the gameplay registers how to find it); elsewhere
 // (the main menu) there is none.
-class CashHud {
+class CashHud : public HostLocator<CashHud> {
  public:
-  using Locator = CashHud* (*)();
-  static void SetLocator(Locator locator) { locator_ = locator; }
-  // The live HUD, or null.
-  static CashHud* current() { return locator_ ? locator_() : nullptr; }
   // The live HUD; a MissingReference when the scene has none.
   static CashHud& Get();
 
@@ -27,7 +24,4 @@ class CashHud {
 
  protected:
   ~CashHud() = default;
-
- private:
-  static inline Locator locator_ = nullptr;
 };

@@ -1,0 +1,3 @@
+#pragma once
+// The race leaderboard, for content.
+void RegisterLeaderboardTypes();

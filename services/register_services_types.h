@@ -1,0 +1,3 @@
+#pragma once
+// Graphics quality and the interstitial countdown, for content.
+void RegisterServicesTypes();
