@@ -19,8 +19,8 @@
 #include "gameplay/game_manager.h"
 #include "gameplay/register_gameplay_types.h"
 #include "gameplay/register_path_cutscene_tutorial_types.h"
-#include "levels/level_template_check.h"
 #include "leaderboard/register_leaderboard_types.h"
+#include "levels/level_template_check.h"
 #include "levels/register_levels_types.h"
 #include "services/register_services_types.h"
 
