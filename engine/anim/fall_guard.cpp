@@ -9,7 +9,8 @@ namespace engine {
 
 void FallGuard::FixedUpdate() {
   // One at a time, each checked as it comes: a horse put back carries its rider up.
-  for (AnimalController* character : World::current().FindObjectsOfType<AnimalController>())
+  World::current().FindObjectsOfType(characters_);
+  for (AnimalController* character : characters_)
     if (character->isActiveAndEnabled() && character->transform().position().y < floor)
       Catch(character->isMounted() && character->mount() ? *character->mount() : *character);
 }

@@ -31,6 +31,8 @@ class FallGuard : public Component {
  private:
   void Catch(AnimalController& character);
   const FallRespawn* RespawnFor(const SceneObject& character) const;
+
+  std::vector<AnimalController*> characters_;  // this step's, kept for its capacity
 };
 
 }  // namespace engine

@@ -46,6 +46,8 @@ class AudioSource : public Component {
   // The frame's settings for the voice, the listener at `listener`.
   VoiceSettings Settings(const Vec3& listener) const;
   Voice& voice();
+  // The voice while it sounds (playing, not paused); null otherwise.
+  Voice* soundingVoice() const { return voice_ && voice_->playing() ? voice_.get() : nullptr; }
 
   void OnEnable() override;
   void OnDisable() override;

@@ -61,9 +61,11 @@ void AudioSystem::Update(float realSeconds) {
     s.listener = eye.position();
     s.device->SetListener(s.listener, eye.forward(), eye.up());
   }
-  const std::vector<AudioSource*> sources = s.sources;
-  for (AudioSource* source : sources)
-    source->voice().Update(source->Settings(s.listener), realSeconds);
+  // Only a sounding voice needs its settings (and the listener-relative maths); a
+  // paused one takes them the frame after it resumes.
+  for (AudioSource* source : s.sources)
+    if (Voice* voice = source->soundingVoice())
+      voice->Update(source->Settings(s.listener), realSeconds);
 }
 
 void AudioSystem::Add(AudioSource* source) {

@@ -59,14 +59,19 @@ void OrbitRig::FollowHeading(const Vec3& carrierPosition, float dt) {
   if (glm::length(step) > kPutSpeed) {
     travel_ = Vec3(0.0f);
     history_.clear();
+    oldest_ = 0;
     return;
   }
   travel_ += (step - travel_) * DampFactor(kVelocitySmoothTime, dt);
   history_.push_back({clock_, glm::length(travel_) > kTravelSpeed,
                       glm::degrees(std::atan2(travel_.x, travel_.z))});
   const float then = clock_ - followDelay;
-  while (history_.size() > 1 && history_[1].time <= then) history_.pop_front();
-  const Travel& past = history_.front();
+  while (history_.size() - oldest_ > 1 && history_[oldest_ + 1].time <= then) ++oldest_;
+  if (oldest_ * 2 > history_.size()) {
+    history_.erase(history_.begin(), history_.begin() + static_cast<std::ptrdiff_t>(oldest_));
+    oldest_ = 0;
+  }
+  const Travel& past = history_[oldest_];
   if (past.time > then || !past.moving || sinceTurnedByHand_ < followDelay) return;
   const float turn = DeltaAngle(yaw, past.heading);
   if (std::abs(turn) < kMaxFollowTurn) yaw += turn * DampFactor(headingSmoothTime, dt);
@@ -99,6 +104,7 @@ Vec3 OrbitRig::ComputePosition(float dt) {
     lastCarrierPosition_ = carrierPosition;
     travel_ = Vec3(0.0f);
     history_.clear();
+    oldest_ = 0;
   } else {
     FollowHeading(carrierPosition, dt);
     pivot_ += (wantedPivot - pivot_) * DampFactor(followSmoothTime, dt);

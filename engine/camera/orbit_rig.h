@@ -1,5 +1,5 @@
 #pragma once
-#include <deque>
+#include <vector>
 
 #include "engine/camera/camera_rig.h"
 
@@ -68,7 +68,10 @@ class OrbitRig : public CameraRig {
   float distance_ = 0;
   float sinceTurnedByHand_ = 1e6f;
   float clock_ = 0;
-  std::deque<Travel> history_;  // the last `followDelay` seconds of travel
+  // The last `followDelay` seconds of travel, from `oldest_` on; the spent front is
+  // dropped in batches, so a steady ride reuses the same storage.
+  std::vector<Travel> history_;
+  size_t oldest_ = 0;
 };
 
 }  // namespace engine

@@ -6,7 +6,8 @@
 
 namespace engine::Input {
 namespace {
-std::set<std::string> held, pressed, released;
+// Transparent, so a key is looked up by its name without building a string.
+std::set<std::string, std::less<>> held, pressed, released;
 Vec2 stick{0.0f};
 Vec2 look{0.0f};
 int sticks = 0;
@@ -42,13 +43,13 @@ void SetKey(const std::string& name, bool down) {
   if (!down && held.erase(name)) released.insert(name);
 }
 
-bool GetKey(const std::string& name) {
+bool GetKey(std::string_view name) {
   return held.count(name) > 0;
 }
-bool GetKeyDown(const std::string& name) {
+bool GetKeyDown(std::string_view name) {
   return pressed.count(name) > 0;
 }
-bool GetKeyUp(const std::string& name) {
+bool GetKeyUp(std::string_view name) {
   return released.count(name) > 0;
 }
 bool AnyKey() {

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 #include "engine/base/math.h"
 
@@ -15,10 +16,10 @@ namespace Input {
 void SetKey(const std::string& name, bool down);
 // `text` as a key name: lower case ("Left Shift" is "left shift").
 std::string KeyName(std::string text);
-bool GetKey(const std::string& name);
+bool GetKey(std::string_view name);
 // Pressed or released since the previous frame.
-bool GetKeyDown(const std::string& name);
-bool GetKeyUp(const std::string& name);
+bool GetKeyDown(std::string_view name);
+bool GetKeyUp(std::string_view name);
 // True while any key is held, or when one was pressed or released since the previous
 // frame.
 bool AnyKey();

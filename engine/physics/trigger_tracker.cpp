@@ -74,9 +74,11 @@ void TriggerTracker::DeliverTo(Kind kind, Collider& self, Collider& other) {
   if (!object.activeInHierarchy()) return;
   Ref<Collider> otherAlive(&other);
   // A callback may add or remove components; the ones present now are called.
-  std::vector<Ref<Component>> receivers;
-  receivers.reserve(object.components().size());
+  if (receivers_.size() == depth_) receivers_.emplace_back();
+  std::vector<Ref<Component>>& receivers = receivers_[depth_];
+  receivers.clear();
   for (auto& c : object.components()) receivers.emplace_back(c.get());
+  ++depth_;
   for (const Ref<Component>& ref : receivers) {
     Component* c = ref.get();
     if (!c || !otherAlive) continue;
@@ -92,6 +94,7 @@ void TriggerTracker::DeliverTo(Kind kind, Collider& self, Collider& other) {
         break;
     }
   }
+  --depth_;
 }
 
 }  // namespace engine

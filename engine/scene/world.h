@@ -50,10 +50,17 @@ class World {
   template <class T>
   std::vector<T*> FindObjectsOfType() const {
     std::vector<T*> found;
+    FindObjectsOfType(found);
+    return found;
+  }
+  // The same into `found`, replacing what it held: a caller that keeps the list
+  // between frames allocates nothing once it is large enough.
+  template <class T>
+  void FindObjectsOfType(std::vector<T*>& found) const {
+    found.clear();
     for (Component* c : components_)
       if (c && c->gameObject().activeInHierarchy())
         if (auto* t = dynamic_cast<T*>(c)) found.push_back(t);
-    return found;
   }
   // Every live component in creation order (null slots are skipped).
   std::vector<Component*> AllComponents() const;
