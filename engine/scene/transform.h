@@ -9,7 +9,9 @@ namespace engine {
 class SceneObject;
 
 // Position, rotation and scale of a scene object relative to its parent, and its place
-// in the hierarchy. World values are derived from the parent chain on each read.
+// in the hierarchy. World values are derived from the parent chain and kept until a
+// local value of this transform or of an ancestor changes (a dirty transform's
+// descendants are all dirty, so marking stops at the first one already marked).
 class Transform {
  public:
   explicit Transform(SceneObject* owner) : owner_(owner) {}
@@ -20,10 +22,19 @@ class Transform {
   Quat localRotation() const { return localRotation_; }
   Vec3 localScale() const { return localScale_; }
   Vec3 localEulerAngles() const { return EulerAngles(localRotation_); }
-  void SetLocalPosition(const Vec3& p) { localPosition_ = p; }
-  void SetLocalRotation(const Quat& r) { localRotation_ = glm::normalize(r); }
-  void SetLocalScale(const Vec3& s) { localScale_ = s; }
-  void SetLocalEulerAngles(const Vec3& degrees) { localRotation_ = Euler(degrees); }
+  void SetLocalPosition(const Vec3& p) {
+    localPosition_ = p;
+    MarkDirty();
+  }
+  void SetLocalRotation(const Quat& r) {
+    localRotation_ = glm::normalize(r);
+    MarkDirty();
+  }
+  void SetLocalScale(const Vec3& s) {
+    localScale_ = s;
+    MarkDirty();
+  }
+  void SetLocalEulerAngles(const Vec3& degrees) { SetLocalRotation(Euler(degrees)); }
 
   Vec3 position() const;
   Quat rotation() const;
@@ -40,8 +51,8 @@ class Transform {
   void LookAt(const Vec3& worldPoint, const Vec3& up = Vec3(0, 1, 0));
   void Translate(const Vec3& worldOffset) { SetPosition(position() + worldOffset); }
 
-  Mat4 localToWorldMatrix() const;
-  Mat4 worldToLocalMatrix() const;
+  const Mat4& localToWorldMatrix() const;
+  const Mat4& worldToLocalMatrix() const;
   Vec3 TransformPoint(const Vec3& local) const;
   Vec3 InverseTransformPoint(const Vec3& world) const;
   Vec3 TransformDirection(const Vec3& local) const { return rotation() * local; }
@@ -63,6 +74,8 @@ class Transform {
   friend class SceneObject;
   friend class World;
   void Detach();
+  void MarkDirty();
+  void Refresh() const;
 
   SceneObject* owner_;
   Transform* parent_ = nullptr;
@@ -70,6 +83,14 @@ class Transform {
   Vec3 localPosition_{0.0f};
   Quat localRotation_{1, 0, 0, 0};
   Vec3 localScale_{1.0f};
+
+  // The world values, valid while !dirty_ (the inverse while !inverseDirty_).
+  mutable bool dirty_ = true;
+  mutable bool inverseDirty_ = true;
+  mutable Mat4 world_{1.0f};
+  mutable Mat4 inverseWorld_{1.0f};
+  mutable Quat worldRotation_{1, 0, 0, 0};
+  mutable Vec3 worldScale_{1.0f};
 };
 
 }  // namespace engine
