@@ -89,6 +89,7 @@ void PhysicsEntry::Build(btDiscreteDynamicsWorld& world) {
   scale_ = ScaleOf(object_);
   position_ = object_.transform().position();
   rotation_ = object_.transform().rotation();
+  syncedVersion_ = object_.transform().version();
   shapeKeys_.clear();
   std::vector<Collider*> solids;
   const Rigidbody* mover = body;
@@ -192,6 +193,7 @@ void PhysicsEntry::MoveTo(btDiscreteDynamicsWorld& world, const Vec3& position,
                           const Quat& rotation, bool teleportBody) {
   position_ = position;
   rotation_ = rotation;
+  syncedVersion_ = object_.transform().version();
   const btTransform pose = ToBullet(position, rotation);
   for (auto& part : standalone_) {
     part->object->setWorldTransform(pose);
@@ -206,8 +208,10 @@ void PhysicsEntry::MoveTo(btDiscreteDynamicsWorld& world, const Vec3& position,
 
 void PhysicsEntry::SyncFromTransform(btDiscreteDynamicsWorld& world) {
   const Transform& t = object_.transform();
+  if (t.version() == syncedVersion_) return;  // not moved since
   const Vec3 position = t.position();
   const Quat rotation = t.rotation();
+  syncedVersion_ = t.version();
   if (SamePose(position, position_) && SameRotation(rotation, rotation_)) return;
   MoveTo(world, position, rotation, true);
 }

@@ -78,6 +78,7 @@ class PhysicsEntry {
   bool builtWithBody_ = false;
   Vec3 scale_{1.0f};
   Vec3 position_{0.0f};
+  unsigned syncedVersion_ = 0;  // the transform's version position_ was read at
   Quat rotation_{1, 0, 0, 0};
 };
 

@@ -63,6 +63,21 @@ struct FilteredSweepCallback : btCollisionWorld::ClosestConvexResultCallback {
   const CastFilter& filter;
   int childIndex = -1;
 };
+
+// Pairs within one owner (a body's own trigger against its own shape, say) are never
+// reported, so they are dropped before Bullet tests them at all.
+struct SameOwnerFilter : btOverlapFilterCallback {
+  bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+    if (!(p0->m_collisionFilterGroup & p1->m_collisionFilterMask) ||
+        !(p1->m_collisionFilterGroup & p0->m_collisionFilterMask))
+      return false;
+    const ColliderHandle* h0 =
+        PhysicsEntry::HandleOf(*static_cast<const btCollisionObject*>(p0->m_clientObject));
+    const ColliderHandle* h1 =
+        PhysicsEntry::HandleOf(*static_cast<const btCollisionObject*>(p1->m_clientObject));
+    return !h0 || !h1 || h0->owner != h1->owner;
+  }
+};
 }  // namespace
 
 struct PhysicsWorld::Impl {
@@ -71,6 +86,7 @@ struct PhysicsWorld::Impl {
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
   btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &config};
+  SameOwnerFilter sameOwner;
   // In the order objects joined, so that every run builds and steps alike.
   std::vector<std::unique_ptr<PhysicsEntry>> entries;
   std::unordered_map<const SceneObject*, PhysicsEntry*> byObject;
@@ -111,10 +127,11 @@ struct PhysicsWorld::Impl {
         e->dirty = true;
   }
 
-  // Brings Bullet up to date with the scene: new or changed components, moved objects.
-  void Prepare() {
+  // Brings Bullet up to date with the scene: new or removed components and moved
+  // objects always; changed shapes and body settings (polled) with `shapes`, once a step.
+  void Prepare(bool shapes) {
     for (auto& e : entries) {
-      if (e->dirty || e->Changed())
+      if (e->dirty || (shapes && e->Changed()))
         e->Build(dynamics);
       else
         e->SyncFromTransform(dynamics);
@@ -146,6 +163,7 @@ struct PhysicsWorld::Impl {
 
 PhysicsWorld::PhysicsWorld(World& world) : world_(world), impl_(std::make_unique<Impl>()) {
   impl_->dynamics.setGravity(ToBullet(gravity_));
+  impl_->dynamics.getPairCache()->setOverlapFilterCallback(&impl_->sameOwner);
   livePhysics = this;
   world_.AddSystem(this);
   // Components that were already live join now.
@@ -204,7 +222,7 @@ void PhysicsWorld::Remove(Rigidbody& body) {
 }
 
 void PhysicsWorld::FixedStep(float dt) {
-  impl_->Prepare();
+  impl_->Prepare(true);
   for (auto& e : impl_->entries) e->PushBodyState(dt);
   impl_->dynamics.stepSimulation(dt, 0, dt);
   for (auto& e : impl_->entries) e->PullBodyState(impl_->dynamics);
@@ -227,7 +245,7 @@ RaycastHit HitOf(const btCollisionObject& object, int childIndex, const btVector
 
 bool PhysicsWorld::Raycast(const Vec3& origin, const Vec3& direction, RaycastHit& hit,
                            float maxDistance, const CastFilter& filter) {
-  impl_->Prepare();
+  impl_->Prepare(false);
   const float reach = std::min(maxDistance, kLongestRay);
   const btVector3 from = ToBullet(origin), to = ToBullet(origin + direction * reach);
   FilteredRayCallback callback(from, to, filter);
@@ -240,7 +258,7 @@ bool PhysicsWorld::Raycast(const Vec3& origin, const Vec3& direction, RaycastHit
 
 bool PhysicsWorld::SphereCast(const Vec3& origin, float radius, const Vec3& direction,
                               RaycastHit& hit, float maxDistance, const CastFilter& filter) {
-  impl_->Prepare();
+  impl_->Prepare(false);
   const float reach = std::min(maxDistance, kLongestRay);
   const btVector3 from = ToBullet(origin), to = ToBullet(origin + direction * reach);
   btSphereShape ball(radius);

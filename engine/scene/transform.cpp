@@ -10,6 +10,7 @@ namespace engine {
 void Transform::MarkDirty() {
   if (dirty_) return;
   dirty_ = inverseDirty_ = true;
+  ++version_;
   for (Transform* child : children_) child->MarkDirty();
 }
 

@@ -69,6 +69,9 @@ class Transform {
   Transform* Find(std::string_view path) const;
   bool IsChildOf(const Transform& ancestor) const;
   const std::vector<Transform*>& children() const { return children_; }
+  // Grows each time the world values change (by this transform or an ancestor) after
+  // they were last read, so a reader that keeps a copy knows when it is stale.
+  unsigned version() const { return version_; }
 
  private:
   friend class SceneObject;
@@ -86,6 +89,7 @@ class Transform {
 
   // The world values, valid while !dirty_ (the inverse while !inverseDirty_).
   mutable bool dirty_ = true;
+  unsigned version_ = 0;
   mutable bool inverseDirty_ = true;
   mutable Mat4 world_{1.0f};
   mutable Mat4 inverseWorld_{1.0f};
