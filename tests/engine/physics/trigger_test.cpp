@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "physics_fixture.h"
@@ -81,6 +82,20 @@ TEST_F(TriggerTest, StaticSceneryAndSolidPairsReportNothing) {
   wall->AddComponent<test::TriggerLog>()->journal = &journal;
   Steps(3);
   EXPECT_TRUE(journal.empty()) << journal.front();
+}
+
+// A body's own trigger (the horse's riding zone round its own capsule) hears nothing of
+// its own body, on the same object or on a child that moves with it, but still hears
+// others.
+TEST_F(TriggerTest, ABodysOwnTriggerIgnoresItsOwnShape) {
+  rider->AddComponent<engine::BoxCollider>()->isTrigger = true;
+  SceneObject* reach = world.CreateObject("Reach", &rider->transform());
+  reach->AddComponent<engine::BoxCollider>()->isTrigger = true;
+  reach->AddComponent<test::TriggerLog>()->journal = &journal;
+  Steps(3);
+  EXPECT_TRUE(journal.empty()) << journal.front();
+  RideIn();
+  EXPECT_NE(std::find(journal.begin(), journal.end(), "Reach enter Zone"), journal.end());
 }
 
 TEST_F(TriggerTest, AFallingBodyEntersAZoneBelowIt) {
