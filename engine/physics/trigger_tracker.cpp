@@ -74,11 +74,9 @@ void TriggerTracker::DeliverTo(Kind kind, Collider& self, Collider& other) {
   if (!object.activeInHierarchy()) return;
   Ref<Collider> otherAlive(&other);
   // A callback may add or remove components; the ones present now are called.
-  if (receivers_.size() == depth_) receivers_.emplace_back();
-  std::vector<Ref<Component>>& receivers = receivers_[depth_];
-  receivers.clear();
+  SnapshotStack<Ref<Component>>::Scope scope(receivers_);
+  std::vector<Ref<Component>>& receivers = scope.list();
   for (auto& c : object.components()) receivers.emplace_back(c.get());
-  ++depth_;
   for (const Ref<Component>& ref : receivers) {
     Component* c = ref.get();
     if (!c || !otherAlive) continue;
@@ -94,7 +92,6 @@ void TriggerTracker::DeliverTo(Kind kind, Collider& self, Collider& other) {
         break;
     }
   }
-  --depth_;
 }
 
 }  // namespace engine

@@ -1,8 +1,9 @@
 #pragma once
 // Which colliders overlap a trigger, and the callbacks when that changes; internal to
 // the physics world.
-#include <deque>
 #include <vector>
+
+#include "engine/base/snapshot_stack.h"
 
 #include "engine/scene/ref.h"
 
@@ -38,10 +39,8 @@ class TriggerTracker {
 
   std::vector<Pair> pairs_;  // sorted by (a id, b id)
   std::vector<Event> events_;
-  // The components a delivery calls, one list per nesting depth (a callback may end a
-  // contact and so deliver again); kept between steps so a delivery allocates nothing.
-  std::deque<std::vector<Ref<Component>>> receivers_;
-  size_t depth_ = 0;
+  // The components a delivery calls (a callback may end a contact, and so deliver again).
+  SnapshotStack<Ref<Component>> receivers_;
 };
 
 }  // namespace engine

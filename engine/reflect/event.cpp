@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/log.h"
+#include "engine/base/snapshot_stack.h"
 #include "engine/reflect/link_context.h"
 #include "engine/reflect/live_links.h"
 #include "engine/reflect/type_info.h"
@@ -118,8 +119,23 @@ void EventBase::Bind(Object& target, const std::string& operation, const Json* f
   bindings_.push_back(std::move(binding));
 }
 
+namespace {
+// Runs each listener of `listeners` as it stood at the start, whatever they change.
+template <class Function, class... Args>
+void CallListeners(const std::vector<std::shared_ptr<const Function>>& listeners, Args... args) {
+  static SnapshotStack<std::shared_ptr<const Function>> snapshots;
+  typename SnapshotStack<std::shared_ptr<const Function>>::Scope scope(snapshots);
+  scope.list().assign(listeners.begin(), listeners.end());
+  for (const auto& listener : scope.list()) (*listener)(args...);
+}
+}  // namespace
+
 void EventBase::InvokeBindings(const Json* value) const {
-  auto bindings = bindings_;  // a bound operation may rebind this event
+  // A bound operation may rebind this event: the bindings of the start are run.
+  static SnapshotStack<std::shared_ptr<const Binding>> snapshots;
+  SnapshotStack<std::shared_ptr<const Binding>>::Scope scope(snapshots);
+  std::vector<std::shared_ptr<const Binding>>& bindings = scope.list();
+  bindings.assign(bindings_.begin(), bindings_.end());
   for (auto& b : bindings) {
     Object* target = b->target.get();
     if (!target) {
@@ -134,18 +150,25 @@ void EventBase::InvokeBindings(const Json* value) const {
   }
 }
 
+void Event::AddListener(std::function<void()> listener) {
+  listeners_.push_back(std::make_shared<const std::function<void()>>(std::move(listener)));
+}
+
 void Event::Invoke() const {
   InvokeBindings(nullptr);
-  auto listeners = listeners_;
-  for (auto& l : listeners) l();
+  CallListeners(listeners_);
+}
+
+template <class T>
+void EventOf<T>::AddListener(std::function<void(T)> listener) {
+  listeners_.push_back(std::make_shared<const std::function<void(T)>>(std::move(listener)));
 }
 
 template <class T>
 void EventOf<T>::Invoke(T value) const {
   const Json j(value);
   InvokeBindings(&j);
-  auto listeners = listeners_;
-  for (auto& l : listeners) l(value);
+  CallListeners(listeners_, value);
 }
 
 template class EventOf<bool>;

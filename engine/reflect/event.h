@@ -36,24 +36,25 @@ class EventBase {
 
 class Event : public EventBase {
  public:
-  void AddListener(std::function<void()> listener) { listeners_.push_back(std::move(listener)); }
+  void AddListener(std::function<void()> listener);
   void RemoveAllListeners() { listeners_.clear(); }
   void Invoke() const;
 
  private:
-  std::vector<std::function<void()>> listeners_;
+  // Shared, so a listener that clears or adds listeners does not pull itself away.
+  std::vector<std::shared_ptr<const std::function<void()>>> listeners_;
 };
 
 // An event that carries a value (a toggle's state, a stat's new value).
 template <class T>
 class EventOf : public EventBase {
  public:
-  void AddListener(std::function<void(T)> listener) { listeners_.push_back(std::move(listener)); }
+  void AddListener(std::function<void(T)> listener);
   void RemoveAllListeners() { listeners_.clear(); }
   void Invoke(T value) const;
 
  private:
-  std::vector<std::function<void(T)>> listeners_;
+  std::vector<std::shared_ptr<const std::function<void(T)>>> listeners_;
 };
 
 extern template class EventOf<bool>;
