@@ -1,0 +1,37 @@
+// A steady frame of every quest level allocates nothing: the rider walking round its
+// circle by the start mark with the guidance path on, the zones, animators, camera and
+// HUD all running. The count is exact, so unlike the frame times it can be a test. The
+// first twelve seconds fill every list to its working size; the counted four come
+// before the walk drifts into the stream or off the witch's ridge, where the level
+// ends (which is not a steady frame).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/allocation_count.h"
+#include "support/level_run.h"
+
+namespace {
+constexpr int kSettleFrames = 720;
+constexpr int kCountedFrames = 240;
+
+class SteadyFrame : public ::testing::TestWithParam<int> {};
+
+TEST_P(SteadyFrame, AllocatesNothing) {
+  bench::LevelRun run;
+  std::string error;
+  ASSERT_TRUE(run.Start(GetParam(), true, error)) << error;
+  for (int frame = 0; frame < kSettleFrames; ++frame) run.WalkFrame();
+  std::vector<std::string> allocating;
+  for (int frame = 0; frame < kCountedFrames; ++frame) {
+    const long before = bench::Allocations();
+    run.WalkFrame();
+    if (const long n = bench::Allocations() - before)
+      allocating.push_back("frame " + std::to_string(frame) + ": " + std::to_string(n));
+  }
+  EXPECT_TRUE(allocating.empty()) << testing::PrintToString(allocating);
+}
+
+INSTANTIATE_TEST_SUITE_P(QuestLevels, SteadyFrame, testing::Range(0, 5));
+}  // namespace

@@ -1,0 +1,32 @@
+#pragma once
+// A quest level as a player plays it, for the frame measurements: the gameplay scene
+// loaded headless on a row of the level table, the opening cut scene skipped, play begun
+// (with the guidance path on where asked), and the rider walking round a circle about
+// 2 m across, so that physics, the character controllers, the animators, the trigger
+// zones, the path and the HUD all run.
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace engine {
+class Application;
+}
+
+namespace bench {
+
+class LevelRun {
+ public:
+  LevelRun();
+  // False (with a message in `error`) when the scene does not start.
+  bool Start(int row, bool pathOn, std::string& error);
+  ~LevelRun();
+  // One frame of the walk.
+  void WalkFrame();
+
+ private:
+  std::filesystem::path data_;
+  std::unique_ptr<engine::Application> app_;
+  long frame_ = 0;
+};
+
+}  // namespace bench
