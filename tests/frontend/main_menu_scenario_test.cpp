@@ -35,6 +35,11 @@ TEST(MainMenuScenario, BootFillsTheBarWhileTheMenuLoadsThenHandsOver) {
   const json menu = run.Dump("menu.json");
   EXPECT_EQ(menu["scenes"][0]["name"], "main_menu");
   EXPECT_TRUE(Shown(menu, "/Canvas/MainMenuePanel"));
+  // The menu's music starts as the menu is built, on a player's very first start too.
+  const json music = test::ObjectAt(menu, "/Music");
+  ASSERT_FALSE(music.is_null());
+  EXPECT_EQ(test::FieldOf(music, "AudioSource", "clip"), "audio/Music.ogg");
+  EXPECT_EQ(test::FieldOf(music, "AudioSource", "isPlaying"), true);
 }
 
 // 200 cash buys the second rider at exactly its price and leaves nothing for the third.

@@ -63,7 +63,8 @@ def stage():
 
 def scene():
     return {"objects": [
-        manager(), tutorial(), offline_reward(), audio_manager(),
+        # The audio manager first: the menu starts its music as it is created.
+        audio_manager(), manager(), tutorial(), offline_reward(),
         obj("Main Camera", [comp("Camera", fieldOfView=45, nearClipPlane=0.3, farClipPlane=300)], tag="MainCamera",
             position=[0, 1.9, -6.2], rotation=[9, 0, 0]),
         obj("Sun", [comp("Light", color=[1, 0.93, 0.8, 1], intensity=1.2, shadows=True)], rotation=[40, -35, 0]),
