@@ -11,12 +11,17 @@
 #include "game_types.h"
 
 namespace {
-// The content beside the executable when installed, else the source tree's.
+// The content installed with the executable: beside it (a build or an unpacked
+// archive) or in the data folder of its prefix (bin/ and share/stardust-riders/); else
+// the source tree's, for runs from the build folder.
 std::string DefaultContentDir(const char* argv0) {
+  namespace fs = std::filesystem;
   std::error_code ec;
-  const auto exe = std::filesystem::canonical("/proc/self/exe", ec);
-  const auto beside = (ec ? std::filesystem::path(argv0) : exe).parent_path() / "content";
-  if (std::filesystem::exists(beside / "scenes" / "build.json")) return beside.string();
+  const fs::path exe = fs::canonical("/proc/self/exe", ec);
+  const fs::path folder = (ec ? fs::path(argv0) : exe).parent_path();
+  for (const fs::path& content :
+       {folder / "content", folder.parent_path() / "share" / "stardust-riders" / "content"})
+    if (fs::exists(content / "scenes" / "build.json")) return content.string();
   return SR_CONTENT_DIR;
 }
 }  // namespace

@@ -26,6 +26,7 @@ GENERATORS = [
     ("tools/make_textures.py", "content"),
     ("tools/make_animators.py", "content"),
     ("tools/make_practice_fixture.py", "tests/data/practice_level"),
+    ("tools/make_icons.py", "packaging/icons"),
 ]
 
 

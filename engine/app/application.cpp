@@ -61,6 +61,7 @@ int Application::Start() {
     std::fprintf(stderr, "bad --clock or --utc-offset value\n");
     return 2;
   }
+  Log::Info("content " + options_.contentDir);
   library_ = std::make_unique<ContentLibrary>(options_.contentDir);
   source_ = std::make_unique<ContentSceneSource>(*library_, contentChecks_.get());
   world_->sceneManager().SetSource(source_.get());
