@@ -176,7 +176,7 @@ def collectables(level, name, points, look, reach, half=None, whole=None, win=Fa
     return obj(name, [comp("CollectableController", **fields)], items)
 
 
-def floating_crystal(material_name, spin=60, scale=0.38):
+def floating_crystal(material_name, spin=60, scale=0.55):
     """A small star crystal hovering over the ground, turning, breathing out sparks."""
     def look(k):
         return obj("Figure", [comp("AutoRotary", vector=[0, spin + 7 * (k % 4), 0]),

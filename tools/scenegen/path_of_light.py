@@ -279,7 +279,7 @@ def star_crystals():
     a horse kept on the glow gathers them all; the last one wins the level."""
     points = [(*LINE[k][:1], _on_ground(*LINE[k]), LINE[k][1], _yaw(k)) for k in CRYSTALS_AT]
     points = [(round(x, 3), y, round(z, 3), yaw) for x, y, z, yaw in points]
-    return levelkit.collectables(L, "StarCrystals", points, levelkit.floating_crystal("glow"), [WIDTH - 1, 2.5, 1.2],
+    return levelkit.collectables(L, "StarCrystals", points, levelkit.floating_crystal("crystal_gold"), [WIDTH - 1, 2.5, 1.2],
                                  half="Half the star crystals gathered: keep to the light!",
                                  whole="Every star crystal gathered: the path of light is yours!", win=True)
 
