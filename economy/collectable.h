@@ -21,6 +21,8 @@ class Collectable : public engine::Component {
   void OnTriggerEnter(engine::Collider& other) override;
 
  private:
+  void PlayEffect();
+
   // A set's item lingers until the end of the next frame; the horse's other colliders
   // entering meanwhile must not count it again.
   bool taken_ = false;

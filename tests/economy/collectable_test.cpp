@@ -217,6 +217,19 @@ TEST_F(CollectableTest, OnlyAnAnimalPicksUpAndAnItemOutsideASetStays) {
   EXPECT_EQ(set->AllCollectables.size(), 1u);
 }
 
+TEST_F(CollectableTest, AnItemWithoutItsEffectIsReportedAndStillCounts) {
+  Set(1, std::nullopt, "All");
+  items[0]->TriggerParticle = engine::Template();
+  ::testing::internal::CaptureStderr();
+  items[0]->OnTriggerEnter(*horse);
+  const std::string log = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(log.find("/Crystal0 Collectable: OnTriggerEnter: "), std::string::npos) << log;
+  EXPECT_NE(log.find("TriggerParticle"), std::string::npos) << log;
+  Run(0.5f);
+  EXPECT_TRUE(set->AllCollectables.empty());
+  EXPECT_NE(host.Find("prompt All"), nullptr);
+}
+
 TEST_F(CollectableTest, TheLastItemOfAWinningSetEndsTheLevel) {
   struct Case {
     bool cutScene;
