@@ -2,6 +2,10 @@
 
 #include "core/link_settings_check.h"
 #include "core/register_core_game_types.h"
+#include "economy/cash.h"
+#include "economy/collectable.h"
+#include "economy/collectable_controller.h"
+#include "economy/pickup_checks.h"
 #include "economy/register_economy_types.h"
 #include "engine/app/register_engine_types.h"
 #include "engine/content/content_checks.h"
@@ -45,6 +49,9 @@ void AddGameContentChecks(engine::ContentChecks& checks) {
   checks.AddFor<GameManager>(CheckLevelTemplates);
   checks.AddFor<MainMenueManager>(CheckCharacterList);
   checks.AddFor<Character>(CheckCharacterModels);
+  checks.AddFor<Cash>(CheckPickupTrigger);
+  checks.AddFor<Collectable>(CheckPickupTrigger);
+  checks.AddFor<CollectableController>(CheckCollectableSet);
   checks.AddFor<UIManagerMainMenue>(CheckMenuControls);
   checks.Add(
       LevelButtonsCheck({"MainMenueManager", "LevelsParent", "GameManager", "LevelManager"}));

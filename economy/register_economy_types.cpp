@@ -3,6 +3,8 @@
 #include "economy/cash.h"
 #include "economy/cash_collection_controll.h"
 #include "economy/cash_move.h"
+#include "economy/collectable.h"
+#include "economy/collectable_controller.h"
 #include "engine/reflect/type_builder.h"
 
 void RegisterEconomyTypes() {
@@ -20,4 +22,19 @@ void RegisterEconomyTypes() {
       .Field("StartingPosition", &CashCollectionControll::StartingPosition)
       .Op("Deactive", &CashCollectionControll::Deactive);
   TypeBuilder<CashMove>("CashMove").Field("startingPosition", &CashMove::startingPosition);
+  TypeBuilder<Collectable>("Collectable")
+      .Field("collectableController", &Collectable::collectableController)
+      .Field("TriggerParticle", &Collectable::TriggerParticle)
+      .Required()
+      .Field("TriggerParticleInstantiatePos", &Collectable::TriggerParticleInstantiatePos)
+      .Required()
+      .Field("PromptMessage", &Collectable::PromptMessage);
+  using C = CollectableController;
+  TypeBuilder<C>("CollectableController")
+      .Field("IsWinOnCollectables", &C::IsWinOnCollectables)
+      .Field("AllCollectables", &C::AllCollectables)
+      .Field("WinPanelDelay", &C::WinPanelDelay)
+      .Field("MessageAtGetHalfCollectables", &C::MessageAtGetHalfCollectables)
+      .Field("MessageAtGetAllCollectables", &C::MessageAtGetAllCollectables)
+      .Field("TotalCollectables", &C::TotalCollectables);
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "economy/cash_hud.h"
+#include "economy/collectable_host.h"
 #include "engine/base/math.h"
 #include "engine/reflect/template.h"
 #include "engine/routine/routine.h"
@@ -24,7 +25,7 @@ class LevelManager;
 class TutorialGamePlay;
 class UiManager;
 
-class GameManager : public engine::Component, public CashHud {
+class GameManager : public engine::Component, public CashHud, public CollectableHost {
  public:
   static inline engine::Ref<GameManager> Instance;
 
@@ -84,20 +85,21 @@ class GameManager : public engine::Component, public CashHud {
   void SetSound();
   void SetVibration();
   void PlaySound(std::string name);
-  void PlayVibration();
+  void PlayVibration() override;
   void RestartAnimation(std::string value);
 
   // Level outcome and the rider's death.
-  engine::Routine LevelComplete(float Waite);
+  engine::Routine LevelComplete(float Waite) override;
   engine::Routine LevelFailed(float Waite);
   void LevelCompleteBtn();
   void PlayerHealthSliderChange();
 
   // Prompt banner, guidance path, cut scenes.
   engine::Routine ShowPrompt(std::string message, bool IsShowORHidePermanent, bool IsShowAndHide,
-                             float delay);
-  engine::Routine FindTargetPath(float delay);
-  engine::Routine ShowCutScene(int index, float delay);
+                             float delay) override;
+  engine::Routine FindTargetPath(float delay) override;
+  engine::Routine ShowCutScene(int index, float delay) override;
+  bool IsCutSceneEnableAtLevelComplete() const override;
 
  private:
   using CommandTable = std::map<std::string, void (*)(GameManager&, const std::string&)>;

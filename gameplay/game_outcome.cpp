@@ -1,11 +1,13 @@
 // The level's two outcomes and the rider's death.
 #include <algorithm>
+#include <string>
 
 #include "core/save_data_manager.h"
 #include "engine/anim/animal_controller.h"
 #include "engine/anim/stats.h"
 #include "engine/base/log.h"
 #include "gameplay/game_manager.h"
+#include "gameplay/level_manager.h"
 #include "gameplay/tutorial_game_play.h"
 #include "gameplay/ui_manager.h"
 
@@ -34,6 +36,15 @@ engine::Routine GameManager::LevelFailed(float Waite) {
   co_await engine::Wait::Seconds(Waite);
   StartRoutine(uiManager->GameOver(0));
   PlaySound("LevelFailed");
+}
+
+bool GameManager::IsCutSceneEnableAtLevelComplete() const {
+  const int current = SaveDataManager::CurrentLevel;
+  if (current < 0 || current >= static_cast<int>(LevelManager.size())) {
+    engine::Log::Error("GameManager.LevelManager has no row " + std::to_string(current));
+    return false;
+  }
+  return LevelManager[current]->IsCutSceneEnableAtLevelComplete;
 }
 
 void GameManager::LevelCompleteBtn() {

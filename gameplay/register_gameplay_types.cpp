@@ -170,6 +170,7 @@ void RegisterGameManager() {
 void RegisterGameplayTypes() {
   // The economy reaches the level's HUD through the scene's controller.
   CashHud::SetLocator([]() -> CashHud* { return GameManager::Instance.get(); });
+  CollectableHost::SetLocator([]() -> CollectableHost* { return GameManager::Instance.get(); });
   RegisterAssets();
   RegisterHud();
   RegisterGameManager();

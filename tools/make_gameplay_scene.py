@@ -22,6 +22,8 @@ Writes, under CONTENT_DIR (default: the repository's content/):
   models/path_of_light_*.obj             glowing path
   templates/levels/whispering.json       the Whispering level (scenegen/whispering.py),
   models/whisper_terrain.obj             its ground and its night-sky materials
+  templates/effects/*.json               the bursts of the levels' coins and
+                                         collectables (scenegen/levelkit.py)
 
 The pieces live in tools/scenegen/: the HUD (hud.py, widgets.py), the character, the
 quest levels (one module each), the scene around them and the materials. The
@@ -29,8 +31,8 @@ practice level is a test fixture (tools/make_practice_fixture.py).
 """
 import sys
 
-from scenegen import (broken_starlight, character, gameplay_scene, path_of_light, roster, shimmering_stream,
-                      whispering, witch_trick)
+from scenegen import (broken_starlight, character, gameplay_scene, levelkit, path_of_light, roster,
+                      shimmering_stream, whispering, witch_trick)
 from scenegen.content import LEVEL_TABLE, ROOT, SETTINGS, material, write
 from scenegen.materials import MATERIALS
 
@@ -45,6 +47,8 @@ def main():
     path_of_light.write_level(root)
     whispering.write_level(root)
     witch_trick.write_level(root)
+    for path, effect in levelkit.pickup_effects().items():
+        write(root, path, effect)
     write(root, SETTINGS, gameplay_scene.game_settings())
     for name, fields in MATERIALS.items():
         write(root, material(name), {"type": "Material", "fields": fields})

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <typeindex>
@@ -31,6 +32,10 @@ struct IsArray : std::false_type {};
 template <class T, size_t N>
 struct IsArray<std::array<T, N>> : std::true_type {};
 template <class T>
+struct IsOptional : std::false_type {};
+template <class T>
+struct IsOptional<std::optional<T>> : std::true_type {};
+template <class T>
 struct IsRef : std::false_type {};
 template <class T>
 struct IsRef<Ref<T>> : std::true_type {
@@ -41,9 +46,9 @@ struct IsRef<Ref<T>> : std::true_type {
 template <class T>
 constexpr bool IsPlainStruct =
     std::is_class_v<T> && !IsRef<T>::value && !IsVector<T>::value && !IsArray<T>::value &&
-    !std::is_same_v<T, std::string> && !std::is_same_v<T, Vec2> && !std::is_same_v<T, Vec3> &&
-    !std::is_same_v<T, Vec4> && !std::is_same_v<T, Quat> && !std::is_same_v<T, Template> &&
-    !std::is_base_of_v<EventBase, T>;
+    !IsOptional<T>::value && !std::is_same_v<T, std::string> && !std::is_same_v<T, Vec2> &&
+    !std::is_same_v<T, Vec3> && !std::is_same_v<T, Vec4> && !std::is_same_v<T, Quat> &&
+    !std::is_same_v<T, Template> && !std::is_base_of_v<EventBase, T>;
 
 // Non-template parts, in codec.cpp.
 // A number no larger in size than `limit` (the largest value of the field's type).
@@ -104,6 +109,8 @@ std::string TypeName() {
     return "reference";
   else if constexpr (IsVector<T>::value || IsArray<T>::value)
     return "list<" + TypeName<typename T::value_type>() + ">";
+  else if constexpr (IsOptional<T>::value)
+    return "optional<" + TypeName<typename T::value_type>() + ">";
   else if constexpr (std::is_same_v<T, Template>)
     return "template";
   else if constexpr (std::is_base_of_v<EventBase, T>)
@@ -146,6 +153,15 @@ void Read(const Json& j, T& out, LinkContext& links) {
       if (!asset) throw FieldError("the asset " + j.get<std::string>() + " is of another type");
       out.Reset(asset);
     }
+  } else if constexpr (IsOptional<T>::value) {
+    // Null, or left out, is absent; anything else is the value itself.
+    if (j.is_null()) {
+      out.reset();
+    } else {
+      typename T::value_type value{};
+      Read(j, value, links);
+      out = std::move(value);
+    }
   } else if constexpr (IsVector<T>::value) {
     if (!j.is_array()) Mismatch("a list", j);
     out.clear();
@@ -184,6 +200,8 @@ Json Write(const T& v) {
     return WriteEnum(static_cast<int>(v), typeid(T));
   } else if constexpr (IsRef<T>::value) {
     return WritePath(v.get());
+  } else if constexpr (IsOptional<T>::value) {
+    return v ? Write(*v) : Json();
   } else if constexpr (IsVector<T>::value || IsArray<T>::value) {
     Json list = Json::array();
     for (const auto& item : v) list.push_back(Write(item));

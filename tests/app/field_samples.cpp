@@ -32,6 +32,9 @@ Json FieldSamples::Value(const std::string& typeName, std::type_index subject,
   if (typeName == "template") return "templates/sample.json";
   if (typeName == "event") return Json::array({Binding()});
   if (typeName == "struct") return Struct(*Registry::Get().Find(subject), current);
+  // An absent optional value gets one; a present one another of its kind.
+  if (typeName.rfind("optional<", 0) == 0)
+    return Value(typeName.substr(9, typeName.size() - 10), subject, current);
   if (typeName.rfind("list<", 0) == 0) {
     // A fixed-size list keeps its size.
     const std::string item = typeName.substr(5, typeName.size() - 6);

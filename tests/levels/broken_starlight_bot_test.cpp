@@ -77,9 +77,16 @@ TEST(BrokenStarlightBot, FindsTheStickLasersTheNetAndRidesOffWithTheUnicorn) {
   EXPECT_TRUE(Hud(run.Dump("mounted.json"), "RideButton")) << "mounted, RIDE comes up";
   EXPECT_TRUE(Shown(run.Dump("win_cut.json"), At("CutScenes/LevelCompleteCutScene")));
 
+  // Each coin on the way to the stick credits 1 as the rider walks through it.
+  EXPECT_EQ(test::CoinsTaken(atStick, At("Coins")), 3);
+  EXPECT_FLOAT_EQ(atStick["store"]["totalCash"]["value"].get<float>(), 100 + 3);
+
   const json won = run.Dump("won.json");
   EXPECT_TRUE(Shown(won, "/Canvas/LevelCompletePanel"));
   EXPECT_EQ(won["store"]["TotalCompletedLevels"]["value"], 1);
+  EXPECT_EQ(test::CoinsTaken(won, At("Coins")), 5);
+  EXPECT_NEAR(won["store"]["totalCash"]["value"].get<double>(), 100 + 5 + 100, 0.01)
+      << "the coins, then the level's reward";
   EXPECT_LT(Distance(won, "/RiderHorse/Horse", At("Waypoint")), 3.0f) << "the unicorn walked off";
 }
 
@@ -104,8 +111,10 @@ TEST(BrokenStarlightBot, WorkingTheNetByHandTightensItAndLosesTheUnicorn) {
   const json failed = run.Dump("failed.json");
   EXPECT_TRUE(Shown(failed, "/Canvas/LevelFailedPanel"));
   EXPECT_FALSE(failed["store"].contains("TotalCompletedLevels"))
-      << "nothing is stored on a failure";
-  EXPECT_FALSE(failed["store"].contains("totalCash"));
+      << "no progress is stored on a failure";
+  EXPECT_EQ(test::CoinsTaken(failed, At("Coins")), 5);
+  EXPECT_FLOAT_EQ(failed["store"]["totalCash"]["value"].get<float>(), 100 + 5)
+      << "the coins of the walk, and no reward";
 }
 
 int Step(const json& dump) {

@@ -104,6 +104,7 @@ TEST(PathOfLightBot, RidesTheGlowingPathToTheStarCrystalsAndWins) {
   const json won = run.Dump("won.json");
   EXPECT_TRUE(Shown(won, "/Canvas/LevelCompletePanel"));
   EXPECT_EQ(won["store"]["TotalCompletedLevels"]["value"], 1);
+  EXPECT_EQ(test::CoinsTaken(won, In("/Coins")), 8) << "the coins lie along the way";
   EXPECT_LT(FlatDistance(won, "/RiderHorse/Horse", In("/Waypoint")),
             FlatDistance(won, "/RiderHorse/Horse", In("/LevelCompletePoint")))
       << "the horse walks on by itself";
@@ -130,7 +131,47 @@ TEST(PathOfLightBot, RidingOffTheGlowsEdgeFailsAndStoresNothing) {
   EXPECT_TRUE(Shown(failed, "/Canvas/LevelFailedPanel"));
   EXPECT_FALSE(Shown(failed, "/Canvas/LevelCompletePanel"));
   EXPECT_FALSE(failed["store"].contains("TotalCompletedLevels"));
-  EXPECT_FALSE(failed["store"].contains("totalCash"));
+  // Only the coins picked up on the way count: a lost level pays no reward.
+  EXPECT_EQ(test::CoinsTaken(failed, In("/Coins")), 3) << "the walk to the horse passes three";
+  EXPECT_FLOAT_EQ(failed["store"]["totalCash"]["value"].get<float>(), 100 + 3);
+  EXPECT_FALSE(Shown(failed, In("/StarCrystals"))) << "a lost ride gathers no more crystals";
+}
+
+std::string Prompt(const json& dump) {
+  return FieldOf(ObjectAt(dump, "/Canvas/PromptMessage/PromptText"), "Text", "text");
+}
+
+TEST(PathOfLightBot, GathersEveryStarCrystalOnTheGlowAndWinsShortOfTheRing) {
+  const auto run = Play("bot_path_of_light_crystals.txt");
+  ASSERT_EQ(run.status, 0) << run.output;
+  const json crystals = ObjectAt(run.Dump("halfway.json"), In("/StarCrystals"));
+  // The half message comes 3 s after the third of six; the fourth is taken meanwhile.
+  EXPECT_EQ(FieldOf(crystals, "CollectableController", "AllCollectables").size(), 2u);
+  EXPECT_EQ(FieldOf(crystals, "CollectableController", "TotalCollectables"), 6);
+  EXPECT_EQ(Prompt(run.Dump("halfway.json")),
+            "Half the star crystals gathered: keep to the light!");
+
+  const json gathered = run.Dump("gathered.json");
+  EXPECT_TRUE(
+      FieldOf(ObjectAt(gathered, In("/StarCrystals")), "CollectableController", "AllCollectables")
+          .empty());
+  EXPECT_TRUE(ObjectAt(gathered, In("/StarCrystals/Item5")).is_null()) << "a taken crystal is gone";
+  EXPECT_EQ(Prompt(gathered), "Every star crystal gathered: the path of light is yours!");
+  EXPECT_FALSE(Shown(gathered, In("/CutScenes/LevelCompleteCutScene"))) << "it waits 2 s";
+
+  const json cut = run.Dump("win_cut.json");
+  EXPECT_TRUE(Shown(cut, In("/CutScenes/LevelCompleteCutScene")));
+  EXPECT_TRUE(Shown(cut, In("/StarRingZone"))) << "the horse stands short of the star ring";
+  EXPECT_FALSE(Horse(cut, "isKinematic").get<bool>()) << "the ring's own win never ran";
+
+  const json won = run.Dump("won.json");
+  EXPECT_TRUE(Shown(won, "/Canvas/LevelCompletePanel"));
+  EXPECT_FALSE(Shown(won, "/Canvas/LevelFailedPanel"));
+  EXPECT_EQ(won["store"]["TotalCompletedLevels"]["value"], 1);
+  EXPECT_EQ(won["statics"]["SaveDataManager.CurrentLevel"], 1);
+  // Every coin of the ride, and the level's reward in shares as they reach the counter.
+  EXPECT_EQ(test::CoinsTaken(won, In("/Coins")), 8);
+  EXPECT_NEAR(won["store"]["totalCash"]["value"].get<double>(), 100 + 8 + 100, 0.01);
 }
 
 }  // namespace

@@ -56,6 +56,12 @@ TEST(WhisperingBot, FollowsTheTrailToTheHorseAndRidesIntoTheFlower) {
   EXPECT_NEAR(horse[2].get<float>(), heart[2].get<float>(), 0.05f);
   EXPECT_TRUE(AnimatorOn(flower, Part("Flower"))) << "the flower closes over the horse";
   EXPECT_FALSE(flower["store"].contains("TotalCompletedLevels"));
+  // The ride passed every stardust star: the set is gathered, and wins nothing by itself.
+  EXPECT_TRUE(test::FieldOf(ObjectAt(flower, Part("StardustStars")), "CollectableController",
+                            "AllCollectables")
+                  .empty());
+  EXPECT_EQ(test::CoinsTaken(flower, Part("Coins")), 3) << "the walk to the horse passes three";
+  EXPECT_FLOAT_EQ(flower["store"]["totalCash"]["value"].get<float>(), 100 + 3);
 
   const json won = run.Dump("won.json");
   EXPECT_TRUE(Shown(won, "/Canvas/LevelCompletePanel"));
@@ -81,7 +87,14 @@ TEST(WhisperingBot, RidingIntoTheThornsLosesTheHorseAndStoresNothing) {
   EXPECT_TRUE(Shown(failed, Part("CutScenes/LevelFailedCutScene/WispBurst")));
   EXPECT_TRUE(Shown(failed, "/RiderHorse/Rider")) << "the rider was put down and walked off";
   EXPECT_FALSE(failed["store"].contains("TotalCompletedLevels"));
-  EXPECT_FALSE(failed["store"].contains("totalCash"));
+  // Only the coins of the walk count: a lost level pays no reward.
+  EXPECT_EQ(test::CoinsTaken(failed, Part("Coins")), 3);
+  EXPECT_FLOAT_EQ(failed["store"]["totalCash"]["value"].get<float>(), 100 + 3);
+  EXPECT_EQ(test::FieldOf(ObjectAt(failed, Part("StardustStars")), "CollectableController",
+                          "AllCollectables")
+                .size(),
+            4u)
+      << "the stars lie on the way to the flower, not to the thorns";
   EXPECT_NE(run.Log().find("Button Pressed"), std::string::npos);
 }
 

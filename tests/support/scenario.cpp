@@ -111,4 +111,17 @@ nlohmann::json FieldOf(const nlohmann::json& object, const std::string& type,
   return nullptr;
 }
 
+int CoinsTaken(const nlohmann::json& dump, const std::string& group) {
+  const std::string prefix = group + "/";
+  int taken = 0;
+  for (const auto& o : dump["objects"]) {
+    const std::string path = o["path"];
+    const bool child =
+        path.rfind(prefix, 0) == 0 && path.find('/', prefix.size()) == std::string::npos;
+    if (child && !FieldOf(o, "Cash", "ExplosionEffect").is_null() && !o["activeSelf"].get<bool>())
+      ++taken;
+  }
+  return taken;
+}
+
 }  // namespace test

@@ -34,5 +34,8 @@ nlohmann::json ObjectAt(const nlohmann::json& dump, const std::string& path);
 // A registered field of the first component of `type` on the dumped object.
 nlohmann::json FieldOf(const nlohmann::json& object, const std::string& type,
                        const std::string& field);
+// How many of the cash coins that are children of the dumped object at `group` have
+// been picked up: a taken coin hides itself.
+int CoinsTaken(const nlohmann::json& dump, const std::string& group);
 
 }  // namespace test

@@ -34,6 +34,9 @@ MOUNDS = [(-17, 30, 9, 3.2), (18, 6, 8, 2.6), (-19, -4, 7, 2.2), (17, 40, 8, 2.8
 # Kept clear of trees and stones: (x, z, radius) round the marks, and the route's legs.
 CLEAR = [(START[0], START[1], 5), (STICK[0], STICK[1], 4.5), (NET[0], NET[1], 8), (WAYPOINT[0], WAYPOINT[1], 5)]
 LEGS = [(START, STICK), (STICK, NET), (NET, WAYPOINT)]
+# Coins on the walk, as shares of the first two legs: short of the stick's glade and
+# of the laser's reach, where the rider stops.
+COINS_ON = [(0, 0.3), (0, 0.5), (0, 0.7), (1, 0.3), (1, 0.5)]
 
 
 def _segment_distance(x, z, a, b):
@@ -207,6 +210,15 @@ def net_zones():
     return obj("ActionTriggers", children=[range_zone, hand_zone])
 
 
+def coins():
+    points = []
+    for leg, t in COINS_ON:
+        (ax, az), (bx, bz) = LEGS[leg]
+        x, z = round(ax + (bx - ax) * t, 2), round(az + (bz - az) * t, 2)
+        points.append((x, ground_y(x, z), z))
+    return levelkit.coins(L, "Coins", points)
+
+
 def sounds():
     return obj("Sounds", children=[
         levelkit.sound("HandWorkSound", "HandWork.wav", 0.8, loop=True),
@@ -318,6 +330,7 @@ def level():
         stick_zone(),
         net(),
         net_zones(),
+        coins(),
         sounds(),
         lighting(),
         cut_scenes(),

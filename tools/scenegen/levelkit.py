@@ -110,3 +110,79 @@ def write_level(root, source, files, materials=None, meshes=None):
         write(root, material(name), {"type": "Material", "fields": fields})
     for name, build in (meshes or {}).items():
         write_obj(root, "models/%s.obj" % name, build(), "%s, written by %s" % (name, source))
+
+
+# --- Pickups -------------------------------------------------------------------------
+
+COIN_BURST = "templates/effects/coin_burst.json"
+STARDUST_BURST = "templates/effects/stardust_burst.json"
+# A pickup's trigger is wider than what it shows: a rider steering by the stick, or a
+# horse at a gallop, takes what it rides past.
+COIN_REACH = [2.4, 2.0, 2.4]
+
+
+def burst(name, colour, count, speed, size):
+    """A one-off spray of sparks, thrown up and falling back."""
+    return obj(name, [comp("ParticleBurst", count=count, lifetime=0.8, speed=speed, spread=70, size=size, gravity=3,
+                           startColor=colour, endColor=colour[:3] + [0])])
+
+
+def pickup_effects():
+    """The effect templates of the levels' pickups: {content path: template}."""
+    return {COIN_BURST: burst("CoinBurst", [1, 0.86, 0.3, 1], 24, 3.5, 0.18),
+            STARDUST_BURST: burst("StardustBurst", [0.75, 0.9, 1, 1], 36, 3.0, 0.2)}
+
+
+def coins(level, name, points):
+    """Spinning cash coins at the ground points (x, y, z) `points`, under a group
+    `name` of the level at path `level`; walking or riding through one credits 1 cash
+    and bursts it."""
+    group = level + "/" + name
+    made = []
+    for k, (x, y, z) in enumerate(points):
+        coin_name = "Coin%d" % k
+        spin = obj("Spin", [comp("AutoRotary", vector=[0, 140, 0])], [
+            obj("Mesh", [comp("MeshRenderer", mesh=model("coin"), material=material("painted"), castShadows=False)],
+                scale=[1.4] * 3)], position=[0, -0.5, 0])
+        coin = zone(group, coin_name, [x, round(y + COIN_REACH[1] / 2, 3), z], COIN_REACH, ["Player", "Animal"],
+                    enter=[call(group + "/" + coin_name, "collectStar", component="Cash")], children=[spin])
+        coin["components"].append(comp("Cash", ExplosionEffect=COIN_BURST))
+        made.append(coin)
+    return obj(name, children=made)
+
+
+def collectables(level, name, points, look, reach, half=None, whole=None, win=False, prompt=None):
+    """A set of collectable items at the ground points (x, y, z, yaw) `points`, under a group
+    `name` of the level at path `level` that counts them. `look(k)` is item k's figure
+    (its sparkle bursts from the figure's heart, 0.8 above the ground); `reach` the
+    size of its trigger; `half` and `whole` the set's messages, left out when None;
+    with `win` the last item wins the level."""
+    group = level + "/" + name
+    items = []
+    for k, (x, y, z, yaw) in enumerate(points):
+        path = "%s/Item%d" % (group, k)
+        fields = dict(collectableController=group, TriggerParticle=STARDUST_BURST,
+                      TriggerParticleInstantiatePos=path + "/Heart")
+        if prompt is not None:
+            fields["PromptMessage"] = prompt
+        items.append(obj("Item%d" % k, [comp("BoxCollider", isTrigger=True, center=[0, reach[1] / 2, 0], size=reach),
+                                        comp("Collectable", **fields)],
+                         [look(k), obj("Heart", position=[0, 0.8, 0])], position=[x, y, z], rotation=[0, yaw, 0]))
+    fields = dict(IsWinOnCollectables=win, AllCollectables=["%s/Item%d" % (group, k) for k in range(len(items))])
+    if half is not None:
+        fields["MessageAtGetHalfCollectables"] = half
+    if whole is not None:
+        fields["MessageAtGetAllCollectables"] = whole
+    return obj(name, [comp("CollectableController", **fields)], items)
+
+
+def floating_crystal(material_name, spin=60, scale=0.55):
+    """A small star crystal hovering over the ground, turning, breathing out sparks."""
+    def look(k):
+        return obj("Figure", [comp("AutoRotary", vector=[0, spin + 7 * (k % 4), 0]),
+                              comp("ParticleBurst", count=4, lifetime=1.2, speed=0.5, spread=50, size=0.1,
+                                   gravity=-0.3, startColor=[1, 0.95, 0.8, 1], endColor=[1, 0.95, 0.8, 0],
+                                   loop=True, interval=0.5 + 0.1 * (k % 3))], [
+            obj("Mesh", [comp("MeshRenderer", mesh=model("star_crystal"), material=material(material_name),
+                              castShadows=False)], scale=[scale] * 3)], position=[0, 0.35, 0])
+    return look

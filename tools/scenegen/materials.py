@@ -18,6 +18,8 @@ MATERIALS = {
     "glow_trail": {"shader": "Additive", "color": [1, 0.92, 0.7, 1], "mainTexture": "textures/glow_trail.png"},
     "glow": {"shader": "Unlit", "color": [1, 1, 1, 1]},
     "glow_wisp": {"shader": "Additive", "color": [1, 0.9, 0.55, 1]},
+    # The star crystals to gather: warm gold, apart from the cool stones lining the glow.
+    "crystal_gold": {"shader": "Unlit", "color": [1, 0.82, 0.45, 1]},
     "sky_dusk": {"shader": "Skybox", "skyTopColor": [0.2, 0.2, 0.5, 1], "skyHorizonColor": [0.96, 0.66, 0.6, 1],
                  "groundColor": [0.5, 0.45, 0.62, 1], "skyExponent": 1.3, "sunSize": 3.5},
     "sky": {"shader": "Skybox", "skyTopColor": [0.3, 0.55, 0.92, 1], "skyHorizonColor": [0.8, 0.9, 0.97, 1],

@@ -35,6 +35,12 @@ GLOW_TILE = 5.0
 PLAYER_AT, HORSE_AT = (-8.0, -9.0), (7.0, -8.0)
 FAILED_AT = (-15.0, 14.0)
 RING_AT = (9.5, 42.0)
+# The star crystals to gather, by their points of the line: the last lies a few metres
+# short of the star ring, so gathering them all is a win of its own. Coins lie between
+# them, and on the walk from the start to the horse.
+CRYSTALS_AT = (6, 11, 16, 21, 26, 30)
+GLOW_COINS_AT = (8, 13, 18, 23, 28)
+WALK_COINS_AT = (0.35, 0.5, 0.65)
 # The gate zone's depth along the glow; the edges' zones begin beyond it, where the
 # gate's crystals no longer hold the horse on the light.
 GATE_DEPTH = 3.0
@@ -149,7 +155,7 @@ def edge_zones():
     zones, step = [], 2
     offset = WIDTH / 2 + EDGE_GAP + EDGE_DEPTH / 2
     fail = [_script("LevelFail"), call(EDGES, "SetActive", False), call(END, "SetActive", False),
-            call(HUM, "SetActive", False)]
+            call(L + "/StarCrystals", "SetActive", False), call(HUM, "SetActive", False)]
     first = next(k for k, (x, z) in enumerate(LINE) if z - GLOW[0][1] >= GATE_DEPTH)
     for n, k in enumerate(range(first, len(LINE) - 1, step)):
         j = min(k + step, len(LINE) - 1)
@@ -268,6 +274,23 @@ def wisp():
                position=[2, 1.2, 0], scale=[0.5, 0.5, 0.5])
 
 
+def star_crystals():
+    """Small crystals floating over the glow, each one's reach spanning the light, so
+    a horse kept on the glow gathers them all; the last one wins the level."""
+    points = [(*LINE[k][:1], _on_ground(*LINE[k]), LINE[k][1], _yaw(k)) for k in CRYSTALS_AT]
+    points = [(round(x, 3), y, round(z, 3), yaw) for x, y, z, yaw in points]
+    return levelkit.collectables(L, "StarCrystals", points, levelkit.floating_crystal("crystal_gold"), [WIDTH - 1, 2.5, 1.2],
+                                 half="Half the star crystals gathered: keep to the light!",
+                                 whole="Every star crystal gathered: the path of light is yours!", win=True)
+
+
+def coins():
+    (x0, z0), (x1, z1) = PLAYER_AT, HORSE_AT
+    walk = [(x0 + (x1 - x0) * t, z0 + (z1 - z0) * t) for t in WALK_COINS_AT]
+    glow = [LINE[k] for k in GLOW_COINS_AT]
+    return levelkit.coins(L, "Coins", [(round(x, 3), _on_ground(x, z), round(z, 3)) for x, z in walk + glow])
+
+
 # --- Cut scenes --------------------------------------------------------------------
 
 def cut_scenes():
@@ -338,6 +361,8 @@ def level():
         glow_stones(),
         gate(),
         star_ring(),
+        star_crystals(),
+        coins(),
         signposts(),
         hollow(),
         woods(),

@@ -33,6 +33,8 @@ FAILED_POINT = [6, -0.85, 9.8]
 # The bridge starts on the near bank and, stretched to its full y scale of 550,
 # reaches the far one.
 BRIDGE_START = [0, 0.02, 8.0]
+# Coins on the near bank, on the walk from the start to the first stone.
+COINS_Z = (4.6, 6.6)
 
 MATERIALS = {
     "stream_water": {"shader": "Transparent", "color": [0.5, 0.82, 1, 0.72], "mainTexture": "textures/water.png",
@@ -212,6 +214,7 @@ def level():
         obj("FailedPoint", position=FAILED_POINT),
         *cameras(),
         stones(),
+        levelkit.coins(L, "Coins", [(0, round(stream_bed.height(0, z), 3), z) for z in COINS_Z]),
         bridge(),
         *zones(),
         cut_scenes(),

@@ -51,7 +51,12 @@ MATERIALS = {
                   "groundColor": [0.08, 0.09, 0.2, 1], "skyExponent": 1.2, "sunSize": 1.6},
     "starlight": {"shader": "Additive", "color": [1, 1, 1, 1]},
     "petal_glow": {"shader": "Unlit", "color": [1, 1, 1, 1]},
+    "stardust_star": {"shader": "Unlit", "color": [0.72, 0.86, 1, 1]},
 }
+# Metres along the ride from the horse to the flower where the stardust stars float,
+# and where the coins lie on the walk from the start to the horse (shares of the way).
+STARS_AHEAD = (5, 9, 13, 17)
+WALK_COINS_AT = (0.3, 0.5, 0.7)
 
 
 def trail_points(spacing=1.9, wiggle=0.7):
@@ -79,6 +84,23 @@ def stardust_trail():
                                                  material=material("petal_glow"), castShadows=False), *glow],
                           position=at((round(x, 2), round(z, 2))), rotation=[0, (k * 47) % 360, 0]))
     return obj("StardustTrail", children=stones)
+
+
+def stardust_stars():
+    """Pale star crystals over the ride to the flower; gathering them cheers the rider
+    on, and the flower still ends the level."""
+    yaw = round(math.degrees(AHEAD), 2)
+    points = [(*at((round(HORSE[0] + d * math.sin(AHEAD), 2), round(HORSE[1] + d * math.cos(AHEAD), 2))), yaw)
+              for d in STARS_AHEAD]
+    return levelkit.collectables(L, "StardustStars", points, levelkit.floating_crystal("stardust_star", spin=45),
+                                 [3.5, 2.5, 1.5], half="Half the stardust gathered: the willow is near!",
+                                 whole="All the stardust gathered: the willow welcomes you!", prompt="Stardust!")
+
+
+def coins():
+    (x0, z0), (x1, z1) = START, HORSE
+    return levelkit.coins(L, "Coins", [at((round(x0 + (x1 - x0) * t, 2), round(z0 + (z1 - z0) * t, 2)))
+                                       for t in WALK_COINS_AT])
 
 
 def flower():
@@ -205,6 +227,8 @@ def level():
             position=at(HORSE)),
         playing("NightAir", "NightWhispers.wav", 0.5, loop=True),
         stardust_trail(),
+        coins(),
+        stardust_stars(),
         willow(),
         flower(),
         failure_set(),

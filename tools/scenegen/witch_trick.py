@@ -23,6 +23,8 @@ RIDGE_TOP = 1.8
 RIDGE_SLOPE = 1.6
 HOUSE = [0.0, 0.0, 41.0]
 FRONT = HOUSE[2] - 3.0 + 0.15  # the front wall's middle (the house is 6 m deep)
+# Coins on the ridge's line, where the walk to the house crosses the gorge.
+COINS_Z = (10.0, 16.0, 22.0, 28.0)
 
 
 def ridge_x(z):
@@ -238,6 +240,8 @@ def level():
         *house(),
         choice_panel(),
         *zones(),
+        levelkit.coins(L, "Coins", [(round(ridge_x(z), 3), round(GROUND.height(ridge_x(z), z), 3), z)
+                                    for z in COINS_Z]),
         # The wind in the gorge, all through the level.
         dict(levelkit.sound("GorgeWind", "GorgeWind.wav", 0.45, loop=True), active=True),
         cuts(),

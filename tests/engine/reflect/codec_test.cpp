@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include "engine/reflect/type_builder.h"
 
@@ -133,3 +135,17 @@ TEST(CodecTest, SceneIndicesNameAScene) {
 }
 
 }  // namespace
+
+// An optional text is absent when null, and an empty text is a value like any other.
+TEST(CodecTest, OptionalValuesTellAbsentFromEmpty) {
+  std::optional<std::string> text = "before";
+  EXPECT_EQ(Refusal("null", text), "");
+  EXPECT_FALSE(text.has_value());
+  EXPECT_EQ(codec::Write(text), Json());
+  EXPECT_EQ(Refusal("\"\"", text), "");
+  ASSERT_TRUE(text.has_value());
+  EXPECT_EQ(*text, "");
+  EXPECT_EQ(codec::Write(text), Json(""));
+  EXPECT_NE(Refusal("7", text), "") << "a number is no text";
+  EXPECT_EQ(codec::TypeName<std::optional<std::string>>(), "optional<string>");
+}
