@@ -18,6 +18,7 @@ class AnimalController;
 class Light;
 }  // namespace engine
 class AudioManager;
+class AutoAdController;
 class CutSceneManager;
 class GameSettings;
 class LevelManager;
@@ -46,6 +47,7 @@ class GameManager : public engine::Component, public CashHud {
   engine::Ref<engine::SceneObject> CurrentInstantiatedLevel;
   engine::Vec3 RespawnPoint{0.0f};
   engine::Ref<engine::SceneObject> MainPlayerCamera;
+  engine::Ref<AutoAdController> autoAdController;
 
   // The store page, privacy policy and developer page (settings, authored).
   std::string StorePageLink;

@@ -57,6 +57,7 @@ void RegisterTweenTypes() {
       .Field("autoKill", &TweenAnimation::autoKill)
       .Op("Play", &TweenAnimation::Play)
       .Op("Restart", &TweenAnimation::Restart)
+      .Op("Pause", &TweenAnimation::Pause)
       .Op("Kill", &TweenAnimation::Kill);
 }
 
