@@ -92,10 +92,9 @@ bool AutoAdController::IsInternetAvailable() {
 }
 
 bool AutoAdController::AnyIgnorePanelOpen() const {
-  return std::any_of(IgnorePanels.begin(), IgnorePanels.end(),
-                     [](const engine::Ref<engine::SceneObject>& panel) {
-                       return panel && panel->activeSelf();
-                     });
+  return std::any_of(
+      IgnorePanels.begin(), IgnorePanels.end(),
+      [](const engine::Ref<engine::SceneObject>& panel) { return panel && panel->activeSelf(); });
 }
 
 std::vector<engine::TweenAnimation*> AutoAdController::AlarmAnimations() const {

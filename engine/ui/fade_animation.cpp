@@ -14,8 +14,8 @@ TweenHandle FadeAnimation::MakeTween() {
     return {};
   }
   return Tweens::To(
-      graphic, [graphic] { return graphic->color.a; },
-      [graphic](float a) { graphic->color.a = a; }, alpha, duration);
+      graphic, [graphic] { return graphic->color.a; }, [graphic](float a) { graphic->color.a = a; },
+      alpha, duration);
 }
 
 }  // namespace engine

@@ -4,10 +4,10 @@
 #include "engine/camera/orbit_rig.h"
 
 #include "engine/reflect/type_builder.h"
+#include "engine/tween/tween_animation.h"
 #include "engine/ui/button.h"
 #include "engine/ui/button_relay.h"
 #include "engine/ui/canvas.h"
-#include "engine/tween/tween_animation.h"
 #include "engine/ui/event_trigger.h"
 #include "engine/ui/fade_animation.h"
 #include "engine/ui/gif_player.h"
