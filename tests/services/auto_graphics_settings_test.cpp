@@ -27,6 +27,8 @@ class AutoGraphicsTest : public testing::Test {
   }
   ~AutoGraphicsTest() override {
     engine::SystemInfo::Set(engine::SystemInfo::Detect());
+    engine::QualitySettings::Set({engine::QualityLevel{}}, 0);
+    engine::Time::SetTargetFrameRate(-1);
     engine::Time::SetTimeScale(1);
   }
 };

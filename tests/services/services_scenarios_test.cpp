@@ -64,10 +64,12 @@ TEST(DeviceClaim, PicksTheGraphicsClassEndToEnd) {
     const json dump = run.Dump("menu.json");
     EXPECT_EQ(dump["render"]["qualityLevel"], c.level) << c.device;
     EXPECT_EQ(dump["render"]["targetFrameRate"], c.fps) << c.device;
-    if (std::string(c.device).find("gpu=") != std::string::npos)
-      EXPECT_NE(std::string(c.device).find(dump["device"]["graphicsDeviceName"].get<std::string>()),
+    const std::string device = c.device;
+    if (device.find("gpu=") != std::string::npos) {
+      EXPECT_NE(device.find(dump["device"]["graphicsDeviceName"].get<std::string>()),
                 std::string::npos)
-          << c.device;
+          << device;
+    }
   }
 }
 
