@@ -65,8 +65,9 @@ void RegisterAssets() {
       .Field("renderScale", &QualityLevel::renderScale)
       .Field("drawDistance", &QualityLevel::drawDistance)
       .CheckedField("effects", &QualityLevel::effects, [](float share) {
-        return std::isfinite(share) && share >= 0 && share <= 1 ? std::string()
-                                                                : std::string("must be a number from 0 to 1");
+        return std::isfinite(share) && share >= 0 && share <= 1
+                   ? std::string()
+                   : std::string("must be a number from 0 to 1");
       });
   TypeBuilder<QualityLevels>("QualityLevels")
       .Field("levels", &QualityLevels::levels)

@@ -160,6 +160,8 @@ std::string Usage() {
          "  --log FILE               debug log (default: standard error)\n"
          "  --window WxH             the window's size in pixels, and the screen of headless "
          "runs (default 1280x720)\n"
+         "  --paced                  a scripted window's frames take real time, held to the "
+         "target frame rate\n"
          "  --device memory=MB,cpus=N,gpu=NAME   device facts in place of the machine's (any "
          "of them)\n"
          "  --network none|carrier|lan   the network reachability in place of the machine's\n"
@@ -172,6 +174,8 @@ bool ParseOptions(int argc, const char* const* argv, Options& out, std::string& 
     const std::string arg = argv[i];
     if (arg == "--headless") {
       out.headless = true;
+    } else if (arg == "--paced") {
+      out.paced = true;
     } else if (arg == "--help" || arg == "-h") {
       out.help = true;
     } else if (auto it = valued.find(arg); it != valued.end()) {
@@ -188,6 +192,10 @@ bool ParseOptions(int argc, const char* const* argv, Options& out, std::string& 
       error = "unknown option " + arg;
       return false;
     }
+  }
+  if (out.paced && out.headless) {
+    error = "--paced needs a window, and --headless has none";
+    return false;
   }
   return true;
 }

@@ -32,6 +32,9 @@ struct Options {
   // The window's size in pixels (and the headless screen's); 0 keeps the app's own.
   int windowWidth = 0;
   int windowHeight = 0;
+  // A scripted window's frames last as long as they really take, held to the target
+  // frame rate, and each is drawn (measuring the frame rate); needs a window.
+  bool paced = false;
   DeviceClaim device;
   NetworkClaim network = NetworkClaim::Real;
   bool help = false;

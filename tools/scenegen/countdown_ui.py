@@ -4,13 +4,13 @@ left, over a red glow that pulses in its last 10 seconds. It starts when the pla
 presses PLAY on the level description, and an advert waits while a panel that takes
 the player's attention (pause, settings, the outcome panels, the story) is open."""
 from .content import obj, comp, call
-from .widgets import CANVAS, GOLD_TEXT, PANEL_INSET, WHITE, rect, stretch, skin, picture, label
+from .widgets import CANVAS, GOLD_TEXT, PANEL_INSET, rect, stretch, skin, picture, label
 
 ROOT = CANVAS + "/AutoAd"
 PILL = ROOT + "/AutoAdPanel"
 # Under the pause and settings buttons (130 high from 30 below the top edge), in the
 # left corner, clear of the top bar's level label and of the tutorial's box.
-SIDE, TOP = 60, 180
+SIDE, TOP = 60, 190
 SIZE = (280, 76)
 ALARM = [0.95, 0.2, 0.25, 0]
 FILL = [0.36, 0.8, 0.28, 0.9]
@@ -19,11 +19,12 @@ BLOCKING_PANELS = ("PausePanel", "SettingsPanel", "LevelCompletePanel", "LevelFa
 
 
 def alarm():
-    """The glow round the pill: it fades in and out and swells in the last 10 s."""
-    return obj("AlarmBG", [stretch(-22), comp("Image", sprite="textures/ui/glow.png", color=ALARM, raycastTarget=False),
-                           comp("FadeAnimation", id="Fade", alpha=0.9, duration=0.45, ease="InOutSine", loops=-1,
+    """A red rim round the pill, unseen until the last 10 s: then it fades in and out
+    and swells."""
+    return obj("AlarmBG", [stretch(-16), skin(ALARM, "pill", False, 0.6),
+                           comp("FadeAnimation", id="Fade", alpha=1, duration=0.45, ease="InOutSine", loops=-1,
                                 loopType="Yoyo", autoPlay=False),
-                           comp("TweenAnimation", id="ScaleUp", type="Scale", to=[1.12, 1.12, 1], duration=0.45,
+                           comp("TweenAnimation", id="ScaleUp", type="Scale", to=[1.1, 1.1, 1], duration=0.45,
                                 ease="InOutSine", loops=-1, loopType="Yoyo", autoPlay=False)])
 
 

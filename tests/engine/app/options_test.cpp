@@ -100,6 +100,7 @@ const OptionCase kOptions[] = {
     {"NetworkUnknown",
      {"--network", "wifi"},
      "bad value for --network: wifi: not one of none, carrier, lan"},
+    {"PacedHeadless", {"--paced", "--headless"}, "--paced needs a window, and --headless has none"},
     {"MissingValue", {"--dt"}, "--dt needs a value"},
     {"UnknownOption", {"--fast"}, "unknown option --fast"},
 };
