@@ -27,9 +27,6 @@ void RegisterEases() {
 }  // namespace
 
 void RegisterTweenTypes() {
-  static bool registered = false;  // fields must not be listed twice
-  if (registered) return;
-  registered = true;
   RegisterEases();
   RegisterEnum<LoopType>("LoopType", {{"Restart", LoopType::Restart},
                                       {"Yoyo", LoopType::Yoyo},
