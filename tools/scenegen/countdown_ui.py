@@ -1,6 +1,6 @@
 """The countdown to the next interstitial advert on the gameplay HUD: a small pill
 below the pause and settings buttons with the time left, a draining fill and the share
-left, over a red glow that pulses in its last 10 seconds. It starts when the player
+left, with a red halo that throbs round it in its last 10 seconds. It starts when the player
 presses PLAY on the level description, and an advert waits while a panel that takes
 the player's attention (pause, settings, the outcome panels, the story) is open."""
 from .content import obj, comp, call
@@ -12,19 +12,20 @@ PILL = ROOT + "/AutoAdPanel"
 # left corner, clear of the top bar's level label and of the tutorial's box.
 SIDE, TOP = 60, 190
 SIZE = (280, 76)
-ALARM = [0.95, 0.2, 0.25, 0]
+ALARM = [0.95, 0.2, 0.25, 1]
 FILL = [0.36, 0.8, 0.28, 0.9]
 BLOCKING_PANELS = ("PausePanel", "SettingsPanel", "LevelCompletePanel", "LevelFailedPanel", "RespawnPanel",
                    "RateUsPanel", "LevelDescriptionPanel", "CutSceneStoryPanel")
 
 
 def alarm():
-    """A red rim round the pill, unseen until the last 10 s: then it fades in and out
-    and swells."""
-    return obj("AlarmBG", [stretch(-16), skin(ALARM, "pill", False, 0.6),
-                           comp("FadeAnimation", id="Fade", alpha=1, duration=0.45, ease="InOutSine", loops=-1,
+    """A red copy of the pill behind it, hidden at rest: in the last 10 s it swells out
+    round the pill and throbs. At rest size it is hidden whatever its fade, so pausing
+    it and putting its scale back is enough to end the alarm."""
+    return obj("AlarmBG", [stretch(), skin(ALARM, "pill", False, 0.55),
+                           comp("FadeAnimation", id="Fade", alpha=0.35, duration=0.45, ease="InOutSine", loops=-1,
                                 loopType="Yoyo", autoPlay=False),
-                           comp("TweenAnimation", id="ScaleUp", type="Scale", to=[1.1, 1.1, 1], duration=0.45,
+                           comp("TweenAnimation", id="ScaleUp", type="Scale", to=[1.2, 1.35, 1], duration=0.45,
                                 ease="InOutSine", loops=-1, loopType="Yoyo", autoPlay=False)])
 
 
