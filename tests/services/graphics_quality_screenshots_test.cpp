@@ -1,4 +1,4 @@
-// The automatic graphics quality in a real window under Xvfb, paced in real time: each
+// The automatic graphics quality in a small real window under Xvfb, paced in real time: each
 // device class applies its level and frame rate, the window loop holds the frame rate
 // to it, and the 10 s watch judges what the software renderer really manages (the top
 // level may be too slow for it, and then drops to Low). One screenshot per class, with
@@ -39,18 +39,21 @@ TEST_P(GraphicsQualityWindow, HoldsTheClassFrameRateAndJudgesTheRealOne) {
   RecordProperty("screenshots", dir.string());
   const int status =
       test::RunWindowed(dir,
-                        "wait 0.5\n"
+                        // Counted in frames: the cut scene runs in game time, and
+                        // a loaded machine draws few frames a second.
+                        "frames 40\n"
                         "tap /Canvas/SkipCutSceneButton\n"
-                        "wait 1\n"
+                        "frames 40\n"
                         "tap /Canvas/LevelDescriptionPanel/PlayButton\n"
                         "set @AutoAdController AdSpawnTime 19\n"
-                        "wait 10\n"
+                        "wait 11\n"
                         "screenshot play.png\n"
                         "dump play.json\n"
                         "quit\n",
                         std::string("--paced --scene 2 --pref TutorialCompleted=int:1 "
                                     "--device ") +
-                            c.device);
+                            c.device,
+                        {640, 360});
   const std::string log = test::ReadText(dir / "log.txt");
   ASSERT_EQ(status, 0) << test::ReadText(dir / "stderr.txt") << log;
   EXPECT_NE(log.find(std::string("\tGraphics set to: ") + c.name + "\n"), std::string::npos) << log;
