@@ -71,10 +71,12 @@ void AutoAdController::UpdateLevelTimer(float totalSeconds) {
   FillBar();
 }
 
+// Like the timer, the share shows no overshoot below zero on the period's last frame.
 void AutoAdController::FillBar() {
   const float share = AdSpawnTime / TotalSpawnTime;
-  FillPercentageText->SetText(std::to_string(std::lround(share * 100.0f)) + " %");
-  engine::TweenFillAmount(*AdFiller, share, kFillSeconds).SetEase(engine::Ease::Linear);
+  const float shown = std::max(share, 0.0f);
+  FillPercentageText->SetText(std::to_string(std::lround(shown * 100.0f)) + " %");
+  engine::TweenFillAmount(*AdFiller, shown, kFillSeconds).SetEase(engine::Ease::Linear);
   if (share * 100.0f > 0) return;
   if (AnyIgnorePanelOpen()) {
     // Put off; the alarm stays on, as it was started in this period.

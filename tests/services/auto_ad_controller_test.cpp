@@ -87,6 +87,10 @@ TEST_F(AutoAdTest, TimerLabelRoundsSecondsHalfToEvenAndCarriesSixty) {
     ad->UpdateLevelTimer(c.seconds);
     EXPECT_EQ(timer(), c.label) << c.seconds;
   }
+  // A long last frame overshoots zero: the share reads 0 %, not below.
+  ad->AdSpawnTime = -1;
+  ad->FillBar();
+  EXPECT_EQ(ad->FillPercentageText->text, "0 %");
 }
 
 TEST_F(AutoAdTest, StartsFullAndRaisesTheAlarmAtTenSeconds) {
