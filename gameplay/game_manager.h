@@ -19,6 +19,7 @@ class AnimalController;
 class Light;
 }  // namespace engine
 class AudioManager;
+class AutoAdController;
 class CutSceneManager;
 class GameSettings;
 class LevelManager;
@@ -47,6 +48,7 @@ class GameManager : public engine::Component, public CashHud, public Collectable
   engine::Ref<engine::SceneObject> CurrentInstantiatedLevel;
   engine::Vec3 RespawnPoint{0.0f};
   engine::Ref<engine::SceneObject> MainPlayerCamera;
+  engine::Ref<AutoAdController> autoAdController;
 
   // The store page, privacy policy and developer page (settings, authored).
   std::string StorePageLink;

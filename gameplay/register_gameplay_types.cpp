@@ -17,6 +17,7 @@
 #include "gameplay/level_manager.h"
 #include "gameplay/tutorial_game_play.h"
 #include "gameplay/ui_manager.h"
+#include "services/auto_ad_controller.h"
 
 namespace {
 using engine::TypeBuilder;
@@ -142,6 +143,7 @@ void RegisterGameManager() {
       .Field("RespawnPoint", &GameManager::RespawnPoint)
       .Field("MainPlayerCamera", &GameManager::MainPlayerCamera)
       .Required()
+      .Field("autoAdController", &GameManager::autoAdController)
       .Field("StorePageLink", &GameManager::StorePageLink)
       .Link()
       .Field("PrivacyPolicyLink", &GameManager::PrivacyPolicyLink)

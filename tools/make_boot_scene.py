@@ -19,6 +19,7 @@ import zlib
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from scenegen.content import ROOT, comp, obj, write  # noqa: E402
 from menugen.loading import loader  # noqa: E402
+from scenegen.graphics_quality import graphics_settings  # noqa: E402
 
 SKY = "textures/boot/sky.png"
 STAR = "textures/boot/star.png"
@@ -115,7 +116,7 @@ def splash():
 
 def main():
     root = sys.argv[1] if len(sys.argv) > 1 else ROOT
-    write(root, "scenes/boot.json", {"objects": [splash()]})
+    write(root, "scenes/boot.json", {"objects": [splash(), graphics_settings()]})
     write_png(root, SKY, png(128, 128, sky))
     write_png(root, STAR, png(32, 32, star))
 

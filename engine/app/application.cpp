@@ -100,11 +100,15 @@ int Application::Run() {
 
 // Headless and scripted frames all last the fixed frame time, and each waits for the
 // reading of background loads, so a scenario plays the same in a window as without one. Played
-// frames last as long as they really took, held to the target frame rate (60 when the game sets
-// none).
-void Application::Frame() {
+// frames (and those of a paced script) last as long as they really took, held to the target
+// frame rate (60 when the game sets none).
+bool Application::RealTime() const {
+  return !options_.headless && (options_.script.empty() || options_.paced);
+}
+
+float Application::Frame() {
   float frameSeconds = options_.dt;
-  if (!options_.headless && options_.script.empty()) {
+  if (RealTime()) {
     using Clock = std::chrono::steady_clock;
     const int fps = Time::targetFrameRate() > 0 ? Time::targetFrameRate() : 60;
     const auto budget =
@@ -123,10 +127,16 @@ void Application::Frame() {
   for (auto& service : services_)
     if (service->WantsQuit()) Quit();
   if (world_->quitRequested()) quit_ = true;
+  return frameSeconds;
 }
 
 void Application::RunFrames(long frames) {
   for (long i = 0; i < frames && !quit_; ++i) Frame();
+}
+
+void Application::RunSeconds(double seconds, long frames) {
+  if (!RealTime()) return RunFrames(frames);
+  for (double passed = 0; passed < seconds && !quit_;) passed += Frame();
 }
 
 void Application::Quit() {

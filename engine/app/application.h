@@ -43,11 +43,16 @@ class Application : public ScriptHost {
   const Options& options() const { return options_; }
 
   void RunFrames(long frames) override;
+  void RunSeconds(double seconds, long frames) override;
   float frameTime() const override { return options_.dt; }
   void Quit() override;
 
  private:
-  void Frame();
+  // Steps one frame; returns its frame time.
+  float Frame();
+  // Whether frames last as long as they really take (a window without a script, or
+  // with --paced).
+  bool RealTime() const;
   int RunScript();
   void StopServices();
 

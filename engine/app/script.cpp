@@ -164,7 +164,7 @@ void RegisterCoreCommands(ScriptCommands& commands, const DumpSections& sections
       std::snprintf(most, sizeof most, "%g", kMaxFrames * static_cast<double>(host.frameTime()));
       Fail(l, std::string("wait runs from 0 to ") + most + " s at this frame time: " + l.words[0]);
     }
-    host.RunFrames(static_cast<long>(frames));
+    host.RunSeconds(seconds, static_cast<long>(frames));
   });
   commands.Register("frames", [](const ScriptLine& l, ScriptHost& host) {
     Need(l, 1, 1, "frames N");

@@ -15,6 +15,30 @@
 
 namespace engine {
 namespace {
+// The machine's facts, with what the run claims in their place.
+void TakeDeviceFacts(const Options& options) {
+  DeviceFacts facts = SystemInfo::Detect();
+  if (options.device.memoryMB) facts.systemMemoryMB = *options.device.memoryMB;
+  if (options.device.processors) facts.processorCount = *options.device.processors;
+  SystemInfo::Set(facts);
+  if (options.device.graphicsDeviceName)
+    SystemInfo::ClaimGraphicsDeviceName(*options.device.graphicsDeviceName);
+  switch (options.network) {
+    case NetworkClaim::Real:
+      Network::Override(std::nullopt);
+      break;
+    case NetworkClaim::None:
+      Network::Override(NetworkReachability::NotReachable);
+      break;
+    case NetworkClaim::Carrier:
+      Network::Override(NetworkReachability::ReachableViaCarrierDataNetwork);
+      break;
+    case NetworkClaim::Lan:
+      Network::Override(NetworkReachability::ReachableViaLocalAreaNetwork);
+      break;
+  }
+}
+
 Json DeviceSection() {
   return {{"identifier", AppInfo::identifier()},
           {"systemMemoryMB", SystemInfo::systemMemorySize()},
@@ -39,7 +63,7 @@ bool DeviceService::Start(ServiceContext& context, std::string&) {
     sized.screenSize = Vec2(options.windowWidth, options.windowHeight);
     AppInfo::Set(sized);
   }
-  SystemInfo::Set(SystemInfo::Detect());
+  TakeDeviceFacts(options);
   const Vec2 screen = AppInfo::settings().screenSize;
   Screen::Set(static_cast<int>(screen.x), static_cast<int>(screen.y), 96);
   Haptics::SetDevicesAllowed(!options.headless);

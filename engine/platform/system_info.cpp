@@ -8,6 +8,10 @@ DeviceFacts& current() {
   static DeviceFacts facts;
   return facts;
 }
+bool& nameClaimed() {
+  static bool claimed = false;
+  return claimed;
+}
 }  // namespace
 
 int systemMemorySize() {
@@ -30,9 +34,14 @@ DeviceFacts Detect() {
 
 void Set(const DeviceFacts& facts) {
   current() = facts;
+  nameClaimed() = false;
 }
 void SetGraphicsDeviceName(const std::string& name) {
+  if (!nameClaimed()) current().graphicsDeviceName = name;
+}
+void ClaimGraphicsDeviceName(const std::string& name) {
   current().graphicsDeviceName = name;
+  nameClaimed() = true;
 }
 
 }  // namespace engine::SystemInfo

@@ -21,7 +21,9 @@ const std::string& graphicsDeviceName();
 // Memory and processors of this machine; the graphics name stays "Null Device".
 DeviceFacts Detect();
 void Set(const DeviceFacts& facts);
+// The renderer's name, unless a run claims another one (which stays until Set).
 void SetGraphicsDeviceName(const std::string& name);
+void ClaimGraphicsDeviceName(const std::string& name);
 }  // namespace SystemInfo
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/base/time.h"
+#include "engine/render/quality_settings.h"
 #include "engine/scene/transform.h"
 
 namespace engine {
@@ -24,7 +25,12 @@ void ParticleBurst::Stop() {
   looping_ = false;
 }
 
+// The quality level's effects share thins each burst, keeping at least one particle of
+// a burst that has any, so an effect that marks something never vanishes.
 void ParticleBurst::Emit(int particles) {
+  if (particles > 0)
+    particles =
+        std::max(1, static_cast<int>(std::lround(particles * QualitySettings::current().effects)));
   std::uniform_real_distribution<float> unit(0.0f, 1.0f);
   const float maxAngle = glm::radians(std::clamp(spread, 0.0f, 180.0f));
   const Vec3 origin = transform().position();

@@ -18,6 +18,9 @@ struct QualityLevel {
   float renderScale = 1.0f;
   // Nothing farther from the camera is drawn (and the camera sees no farther).
   float drawDistance = 1000.0f;
+  // The share (0 to 1) of each particle burst's particles that are made: sparkles and
+  // blasts thin out on the cheap levels.
+  float effects = 1.0f;
 };
 
 // The quality list from content ("assets/quality_levels.json"), cheapest first.

@@ -1,5 +1,7 @@
 #include "engine/render/register_render_types.h"
 
+#include <cmath>
+
 #include "engine/content/content_library.h"
 #include "engine/physics/visible_bounds.h"
 #include "engine/reflect/type_builder.h"
@@ -61,7 +63,12 @@ void RegisterAssets() {
       .Field("shadowResolution", &QualityLevel::shadowResolution)
       .Field("msaa", &QualityLevel::msaa)
       .Field("renderScale", &QualityLevel::renderScale)
-      .Field("drawDistance", &QualityLevel::drawDistance);
+      .Field("drawDistance", &QualityLevel::drawDistance)
+      .CheckedField("effects", &QualityLevel::effects, [](float share) {
+        return std::isfinite(share) && share >= 0 && share <= 1
+                   ? std::string()
+                   : std::string("must be a number from 0 to 1");
+      });
   TypeBuilder<QualityLevels>("QualityLevels")
       .Field("levels", &QualityLevels::levels)
       .Field("startLevel", &QualityLevels::startLevel);

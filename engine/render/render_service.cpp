@@ -35,7 +35,7 @@ bool RenderService::Start(ServiceContext& context, std::string& error) {
   World& world = context.world;
   const Options& options = context.options;
   world_ = &world;
-  scripted_ = !options.script.empty();
+  scripted_ = !options.script.empty() && !options.paced;
   QualitySettings::Load();
   RenderSettings::Reset();
   // A scene's render settings go with it: once no scene is left, the defaults return.

@@ -1,5 +1,6 @@
 #include "engine/service/options.h"
 
+#include <algorithm>
 #include <functional>
 #include <limits>
 #include <map>
@@ -63,6 +64,49 @@ std::string WindowSize(const std::string& v, int& width, int& height) {
   return "";
 }
 
+// "memory=MB,cpus=N,gpu=NAME", any of them in any order; the name runs to the end of its
+// part, so it may hold spaces but no comma.
+std::string Device(const std::string& v, DeviceClaim& out) {
+  const std::string why =
+      "not of the form memory=MB,cpus=N,gpu=NAME (any of them; memory from 1 to 1048576, "
+      "cpus from 1 to 1024)";
+  DeviceClaim claim;
+  size_t start = 0;
+  while (start <= v.size()) {
+    const size_t end = std::min(v.find(',', start), v.size());
+    const std::string part = v.substr(start, end - start);
+    const size_t eq = part.find('=');
+    if (eq == std::string::npos) return why;
+    const std::string key = part.substr(0, eq);
+    const std::string value = part.substr(eq + 1);
+    if (key == "memory" && !claim.memoryMB) {
+      const auto n = ParseInteger(value, 1, 1048576);
+      if (!n) return why;
+      claim.memoryMB = static_cast<int>(*n);
+    } else if (key == "cpus" && !claim.processors) {
+      const auto n = ParseInteger(value, 1, 1024);
+      if (!n) return why;
+      claim.processors = static_cast<int>(*n);
+    } else if (key == "gpu" && !claim.graphicsDeviceName) {
+      claim.graphicsDeviceName = value;
+    } else {
+      return why;
+    }
+    start = end + 1;
+  }
+  out = claim;
+  return "";
+}
+
+std::string Network(const std::string& v, NetworkClaim& out) {
+  static const std::map<std::string, NetworkClaim> names = {
+      {"none", NetworkClaim::None}, {"carrier", NetworkClaim::Carrier}, {"lan", NetworkClaim::Lan}};
+  const auto it = names.find(v);
+  if (it == names.end()) return "not one of none, carrier, lan";
+  out = it->second;
+  return "";
+}
+
 std::string Text(const std::string& v, std::string& out) {
   out = v;
   return "";
@@ -94,6 +138,8 @@ std::map<std::string, Setter> ValuedOptions(Options& out) {
       {"--log", [&](const std::string& v) { return Text(v, out.log); }},
       {"--window",
        [&](const std::string& v) { return WindowSize(v, out.windowWidth, out.windowHeight); }},
+      {"--device", [&](const std::string& v) { return Device(v, out.device); }},
+      {"--network", [&](const std::string& v) { return Network(v, out.network); }},
   };
 }
 }  // namespace
@@ -114,6 +160,11 @@ std::string Usage() {
          "  --log FILE               debug log (default: standard error)\n"
          "  --window WxH             the window's size in pixels, and the screen of headless "
          "runs (default 1280x720)\n"
+         "  --paced                  a scripted window's frames take real time, held to the "
+         "target frame rate\n"
+         "  --device memory=MB,cpus=N,gpu=NAME   device facts in place of the machine's (any "
+         "of them)\n"
+         "  --network none|carrier|lan   the network reachability in place of the machine's\n"
          "  prefs dump [--data-dir DIR]   print every stored preference\n";
 }
 
@@ -123,6 +174,8 @@ bool ParseOptions(int argc, const char* const* argv, Options& out, std::string& 
     const std::string arg = argv[i];
     if (arg == "--headless") {
       out.headless = true;
+    } else if (arg == "--paced") {
+      out.paced = true;
     } else if (arg == "--help" || arg == "-h") {
       out.help = true;
     } else if (auto it = valued.find(arg); it != valued.end()) {
@@ -139,6 +192,10 @@ bool ParseOptions(int argc, const char* const* argv, Options& out, std::string& 
       error = "unknown option " + arg;
       return false;
     }
+  }
+  if (out.paced && out.headless) {
+    error = "--paced needs a window, and --headless has none";
+    return false;
   }
   return true;
 }

@@ -1,9 +1,20 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace engine {
+
+// Device facts a run claims in place of the machine's own (`--device`).
+struct DeviceClaim {
+  std::optional<int> memoryMB;
+  std::optional<int> processors;
+  std::optional<std::string> graphicsDeviceName;
+};
+
+// The network reachability a run claims (`--network`); Real asks the machine.
+enum class NetworkClaim { Real, None, Carrier, Lan };
 
 // The command line of the game executable; it drives the platform only.
 struct Options {
@@ -21,6 +32,11 @@ struct Options {
   // The window's size in pixels (and the headless screen's); 0 keeps the app's own.
   int windowWidth = 0;
   int windowHeight = 0;
+  // A scripted window's frames last as long as they really take, held to the target
+  // frame rate, and each is drawn (measuring the frame rate); needs a window.
+  bool paced = false;
+  DeviceClaim device;
+  NetworkClaim network = NetworkClaim::Real;
   bool help = false;
 };
 

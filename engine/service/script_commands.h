@@ -25,6 +25,9 @@ class ScriptHost {
  public:
   virtual ~ScriptHost() = default;
   virtual void RunFrames(long frames) = 0;
+  // A wait of `seconds`, which is `frames` frames of the fixed frame time; a run whose
+  // frames last as long as they really take runs until that much real time has passed.
+  virtual void RunSeconds(double /*seconds*/, long frames) { RunFrames(frames); }
   virtual float frameTime() const = 0;
   virtual void Quit() = 0;
 };

@@ -27,9 +27,6 @@ void RegisterEases() {
 }  // namespace
 
 void RegisterTweenTypes() {
-  static bool registered = false;  // fields must not be listed twice
-  if (registered) return;
-  registered = true;
   RegisterEases();
   RegisterEnum<LoopType>("LoopType", {{"Restart", LoopType::Restart},
                                       {"Yoyo", LoopType::Yoyo},
@@ -57,6 +54,7 @@ void RegisterTweenTypes() {
       .Field("autoKill", &TweenAnimation::autoKill)
       .Op("Play", &TweenAnimation::Play)
       .Op("Restart", &TweenAnimation::Restart)
+      .Op("Pause", &TweenAnimation::Pause)
       .Op("Kill", &TweenAnimation::Kill);
 }
 

@@ -26,30 +26,33 @@ void TweenAnimation::Restart() {
     tween_ = Make();
 }
 
+void TweenAnimation::Pause() {
+  tween_.Pause();
+}
+
 void TweenAnimation::Kill() {
   tween_.Kill();
 }
 
-TweenHandle TweenAnimation::Make() {
+TweenHandle TweenAnimation::MakeTween() {
   Transform& t = transform();
-  TweenHandle made;
   switch (type) {
     case Type::Move:
-      made = Tweens::Move(t, to, duration);
-      break;
+      return Tweens::Move(t, to, duration);
     case Type::LocalMove:
-      made = Tweens::LocalMove(t, to, duration);
-      break;
+      return Tweens::LocalMove(t, to, duration);
     case Type::Scale:
-      made = Tweens::Scale(t, to, duration);
-      break;
+      return Tweens::Scale(t, to, duration);
     case Type::Rotate:
-      made = Tweens::Rotate(t, to, duration, rotateMode);
-      break;
+      return Tweens::Rotate(t, to, duration, rotateMode);
     case Type::LocalRotate:
-      made = Tweens::LocalRotate(t, to, duration, rotateMode);
-      break;
+      return Tweens::LocalRotate(t, to, duration, rotateMode);
   }
+  return {};
+}
+
+TweenHandle TweenAnimation::Make() {
+  TweenHandle made = MakeTween();
   made.SetEase(ease).SetDelay(delay).SetLoops(loops, loopType).SetAutoKill(autoKill).SetId(id);
   return made;
 }

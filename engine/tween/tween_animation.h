@@ -22,6 +22,8 @@ class TweenAnimation : public Component {
   void Play();
   // Plays the tween from the beginning, delay included (making it if it has none).
   void Restart();
+  // Holds the tween where it is; Play resumes it.
+  void Pause();
   void Kill();
   const TweenHandle& tween() const { return tween_; }
 
@@ -36,6 +38,11 @@ class TweenAnimation : public Component {
   std::string id;
   bool autoPlay = true;
   bool autoKill = false;
+
+ protected:
+  // The tween of this kind of animation, before the shared settings (ease, delay,
+  // loops, id) are put on it.
+  virtual TweenHandle MakeTween();
 
  private:
   bool HasTween() const { return tween_.IsActive() || tween_.IsComplete(); }

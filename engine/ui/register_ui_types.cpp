@@ -4,10 +4,12 @@
 #include "engine/camera/orbit_rig.h"
 
 #include "engine/reflect/type_builder.h"
+#include "engine/tween/tween_animation.h"
 #include "engine/ui/button.h"
 #include "engine/ui/button_relay.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_trigger.h"
+#include "engine/ui/fade_animation.h"
 #include "engine/ui/gif_player.h"
 #include "engine/ui/image.h"
 #include "engine/ui/joystick.h"
@@ -31,6 +33,9 @@ std::string DurationFault(float seconds) {
 }
 std::string ShareFault(float share) {
   return std::isfinite(share) && share >= 0 && share <= 4 ? "" : "must be a number from 0 to 4";
+}
+std::string AlphaFault(float alpha) {
+  return std::isfinite(alpha) && alpha >= 0 && alpha <= 1 ? "" : "must be a number from 0 to 1";
 }
 std::string BorderFault(const Vec4& border) {
   for (int i = 0; i < 4; ++i)
@@ -199,6 +204,9 @@ void RegisterAnimations() {
       .CheckedField("amplitude", &Pulse::amplitude, ShareFault)
       .CheckedField("period", &Pulse::period, DurationFault);
   TypeBuilder<MirrorText>("MirrorText").Field("source", &MirrorText::source);
+  TypeBuilder<FadeAnimation>("FadeAnimation")
+      .Base<TweenAnimation>()
+      .CheckedField("alpha", &FadeAnimation::alpha, AlphaFault);
 }
 }  // namespace
 

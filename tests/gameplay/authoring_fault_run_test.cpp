@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Checks read fields before they are typed; a malformed binding is the loader's.
         FaultRun{"MalformedBinding",
                  {"scenes/gameplay.json",
-                  "/objects/8/children/5/children/14/components/2/fields/onClick/0/op", "true"},
+                  "/objects/8/children/6/children/14/components/2/fields/onClick/0/op", "true"},
                  "2",
                  1,
                  "content error: scenes/gameplay.json: object "
@@ -76,6 +76,14 @@ INSTANTIATE_TEST_SUITE_P(
                  1,
                  "content error: scenes/gameplay.json: object /AudioManager: field "
                  "AudioManager.sounds: scenes/build.json: no decoder for this kind of file"},
+        // The countdown's share is of its period: a period of nothing is refused.
+        FaultRun{
+            "CountdownWithoutAPeriod",
+            {"scenes/gameplay.json", "/objects/8/children/1/components/1/fields/AdSpawnTime", "0"},
+            "2",
+            1,
+            "content error: scenes/gameplay.json: object /Canvas/AutoAd: field "
+            "AutoAdController.AdSpawnTime: must be a number of seconds above 0"},
         FaultRun{"MenuDoesNotReachTheCharacter",
                  {"templates/character_rider_horse.json", kHorseAi, "true"},
                  "1",

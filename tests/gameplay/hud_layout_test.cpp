@@ -89,6 +89,8 @@ class HudLayout : public ::testing::TestWithParam<Screen> {
 };
 
 constexpr const char* kBanner = "/Canvas/PromptMessage";
+// The interstitial countdown's pill, in a corner of the play screen.
+constexpr const char* kCountdown = "/Canvas/AutoAd";
 
 TEST_P(HudLayout, EveryScreenHoldsWithThePromptBannerShowing) {
   const auto run =
@@ -121,10 +123,12 @@ TEST_P(HudLayout, EveryScreenHoldsWithThePromptBannerShowing) {
   ASSERT_TRUE(test::ObjectAt(play, kBanner)["activeSelf"].get<bool>());
   ExpectLaidOut(run.Dump("description.json"), {"/Canvas/LevelDescriptionPanel", kBanner},
                 "description");
-  ExpectLaidOut(play, {"/Canvas/GamePlayPanel", kBanner}, "play");
+  ASSERT_TRUE(
+      test::ObjectAt(play, kCountdown + std::string("/AutoAdPanel"))["activeSelf"].get<bool>());
+  ExpectLaidOut(play, {"/Canvas/GamePlayPanel", kBanner, kCountdown}, "play");
   const json quest = run.Dump("quest.json");
   ASSERT_TRUE(test::ObjectAt(quest, "/Canvas/GamePlayPanel/PickButton")["activeSelf"].get<bool>());
-  ExpectLaidOut(quest, {"/Canvas/GamePlayPanel", kBanner}, "quest controls");
+  ExpectLaidOut(quest, {"/Canvas/GamePlayPanel", kBanner, kCountdown}, "quest controls");
   ExpectLaidOut(run.Dump("pause.json"), {"/Canvas/PausePanel", kBanner}, "pause");
   const json complete = run.Dump("complete.json");
   ExpectLaidOut(complete, {"/Canvas/LevelCompletePanel", kBanner}, "complete");
@@ -166,7 +170,7 @@ TEST_P(HudLayout, TheFailPanelAndTheTutorialBoxHold) {
           0);
   ASSERT_EQ(tutorial.status, 0) << tutorial.output;
   const json dump = tutorial.Dump("tutorial.json");
-  ExpectLaidOut(dump, {"/Canvas/GamePlayPanel", "/Canvas/TutorialPanel"}, "tutorial");
+  ExpectLaidOut(dump, {"/Canvas/GamePlayPanel", "/Canvas/TutorialPanel", kCountdown}, "tutorial");
   // The goal lies ahead of the rider, in the middle of the view: the box keeps to the
   // side, clear of the middle third.
   const auto items = Items(dump, {"/Canvas/TutorialPanel"});

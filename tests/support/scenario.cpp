@@ -68,7 +68,8 @@ ScenarioRun RunScenario(const std::string& script, const std::vector<std::string
     scriptPath = std::string(SR_SCENARIO_DIR) + "/" + script;
   }
   std::string command = "cd " + Quote(run.workDir) + " && " + Quote(SR_GAME_EXE) +
-                        " --headless --data-dir data --log log.txt --script " + Quote(scriptPath);
+                        " --headless --data-dir data --log log.txt --script " + Quote(scriptPath) +
+                        " " + kTestDevice;
   for (auto& a : extraArgs) command += " " + Quote(a);
   command += " 2> stderr.txt";
   const int raw = std::system(command.c_str());

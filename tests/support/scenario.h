@@ -6,6 +6,11 @@
 
 namespace test {
 
+// Every run claims the same device, so the automatic graphics quality picks the same
+// class on any machine (a two-core CI box would otherwise play at the lowest); a run's
+// own --device, given later, replaces it.
+inline constexpr const char* kTestDevice = "--device memory=8000,cpus=8";
+
 struct ScenarioRun {
   int status = -1;
   std::string workDir;

@@ -63,7 +63,7 @@ int RunWindowed(const fs::path& dir, const std::string& script, const std::strin
       "cd '" + dir.string() + "' && ASAN_OPTIONS=\"${ASAN_OPTIONS}:detect_leaks=0\" " +
       "xvfb-run -a -s '-screen 0 " + pixels + "x24' '" + GameExecutable() + "' --window " + pixels +
       " --content '" + SR_CONTENT_DIR + "' --data-dir data --log log.txt --script script.txt " +
-      args + " 2> stderr.txt";
+      kTestDevice + " " + args + " 2> stderr.txt";
   const int raw = std::system(command.c_str());
   return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
 }

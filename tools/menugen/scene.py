@@ -2,6 +2,7 @@
 welcome-back reward, the sounds, and the lit stage the riders stand on in front of the
 menu camera."""
 from scenegen import roster
+from scenegen.graphics_quality import graphics_settings
 from scenegen.content import obj, comp, call, material, model, LINKS, SETTINGS
 from scenegen.widgets import CANVAS
 from . import screens
@@ -72,6 +73,7 @@ def scene():
         obj("Lighting", [comp("SceneLighting", skybox=material("sky"), sun="/Sun", ambientIntensity=1.1)]),
         stage(),
         screens.canvas(),
+        graphics_settings(),
     ]}
 
 

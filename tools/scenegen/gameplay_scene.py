@@ -1,5 +1,7 @@
 """The gameplay scene: game manager, sounds, camera, light, environment, HUD."""
 from . import dressing, levelkit, roster
+from .countdown_ui import ROOT as COUNTDOWN
+from .graphics_quality import graphics_settings
 from .content import obj, comp, call, material, LEVEL_TABLE, LINKS, SETTINGS
 from .hud import canvas, tutorial
 from .shortcuts import add_shortcuts
@@ -10,7 +12,7 @@ def game_manager():
         comp("GameManager", DirectionalLight="/Sun#Light", gameSettings=SETTINGS, audioManager="/AudioManager",
              uiManager="/Canvas#UiManager", tutorialGamePlay="/Tutorial#TutorialGamePlay",
              LevelManager=LEVEL_TABLE, AllPlayers=[roster.template(r) for r in roster.RIDERS], MainPlayerCamera="/Main Camera",
-             **LINKS),
+             autoAdController=COUNTDOWN + "#AutoAdController", **LINKS),
         comp("DebuggerObj")])
 
 
@@ -40,6 +42,7 @@ def scene():
         environment(),
         *[o for o in tutorial() if o["name"] != "TutorialPanel"],
         add_shortcuts(canvas()),
+        graphics_settings(),
     ]}
 
 

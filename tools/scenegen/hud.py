@@ -1,7 +1,7 @@
 """The gameplay HUD: the play screen, its panels and the tutorial."""
 import math
 
-from . import broken_starlight
+from . import broken_starlight, countdown_ui
 from .content import obj, comp, call, SETTINGS
 from .widgets import (GAME, CANVAS, WHITE, ORANGE, GREEN, BLUE, PURPLE, PINK, RED, PANEL, PANEL_INSET,
                       GOLD_TEXT, rect, stretch, image, skin, picture, label, button, hand_gesture, hint_bubble, panel)
@@ -449,6 +449,7 @@ def canvas():
         obj("Confetti", [stretch()], confetti_pieces(570, 680, 12, 48), active=False),
         fade_panel,
     ]
-    return obj("Canvas", [comp("Canvas", referenceResolution=[1920, 1080], matchWidthOrHeight=1), ui], children)
+    return countdown_ui.attach(obj("Canvas", [comp("Canvas", referenceResolution=[1920, 1080], matchWidthOrHeight=1),
+                                              ui], children))
 
 

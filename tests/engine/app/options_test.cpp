@@ -78,10 +78,45 @@ const OptionCase kOptions[] = {
      {"--window", "1280x720x24"},
      "bad value for --window: 1280x720x24: not of the form WxH with each side from 64 to 8192 "
      "pixels"},
+    {"DeviceAllThree", {"--device", "memory=3000,cpus=8,gpu=Mali-G76 MP10"}, ""},
+    {"DeviceGpuOnly", {"--device", "gpu="}, ""},
+    {"DeviceZeroMemory",
+     {"--device", "memory=0"},
+     "bad value for --device: memory=0: not of the form memory=MB,cpus=N,gpu=NAME (any of them; "
+     "memory from 1 to 1048576, cpus from 1 to 1024)"},
+    {"DeviceCpusTwice",
+     {"--device", "cpus=8,cpus=4"},
+     "bad value for --device: cpus=8,cpus=4: not of the form memory=MB,cpus=N,gpu=NAME (any of "
+     "them; memory from 1 to 1048576, cpus from 1 to 1024)"},
+    {"DeviceUnknownFact",
+     {"--device", "ram=4000"},
+     "bad value for --device: ram=4000: not of the form memory=MB,cpus=N,gpu=NAME (any of them; "
+     "memory from 1 to 1048576, cpus from 1 to 1024)"},
+    {"DeviceTrailingComma",
+     {"--device", "cpus=8,"},
+     "bad value for --device: cpus=8,: not of the form memory=MB,cpus=N,gpu=NAME (any of them; "
+     "memory from 1 to 1048576, cpus from 1 to 1024)"},
+    {"NetworkAccepted", {"--network", "carrier"}, ""},
+    {"NetworkUnknown",
+     {"--network", "wifi"},
+     "bad value for --network: wifi: not one of none, carrier, lan"},
+    {"PacedHeadless", {"--paced", "--headless"}, "--paced needs a window, and --headless has none"},
     {"MissingValue", {"--dt"}, "--dt needs a value"},
     {"UnknownOption", {"--fast"}, "unknown option --fast"},
 };
 INSTANTIATE_TEST_SUITE_P(Options, OptionValues, ::testing::ValuesIn(kOptions),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DeviceOption, KeepsTheFactsItNamesAndLeavesTheRest) {
+  const char* argv[] = {"stardust-riders", "--device", "gpu=Adreno (TM) 640,memory=6000",
+                        "--network", "none"};
+  Options options;
+  std::string error;
+  ASSERT_TRUE(engine::ParseOptions(5, argv, options, error)) << error;
+  EXPECT_EQ(options.device.memoryMB, 6000);
+  EXPECT_FALSE(options.device.processors);
+  EXPECT_EQ(options.device.graphicsDeviceName, "Adreno (TM) 640");
+  EXPECT_EQ(options.network, engine::NetworkClaim::None);
+}
 
 }  // namespace
