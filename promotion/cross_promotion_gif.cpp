@@ -8,6 +8,7 @@
 #include "engine/platform/http_request.h"
 #include "engine/platform/url_opener.h"
 #include "engine/render/sprite.h"
+#include "engine/render/texture_download.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/gif_player.h"
@@ -79,17 +80,17 @@ void CrossPromotionGif::Delivered() {
 
 engine::Routine CrossPromotionGif::GetTextureRequest(int number, std::string spritelink,
                                                      std::string applink, Deliver callback) {
-  co_await DownloadSprite(spritelink, [&](std::shared_ptr<engine::Sprite> picture) {
+  auto request = engine::GetTexture(spritelink);
+  co_await Finished(request);
+  if (auto picture = PictureOf(*request))
     callback(Info{number, std::move(picture), nullptr, applink});
-  });
 }
 
 engine::Routine CrossPromotionGif::Getgif(int number, std::string spritelink, std::string applink,
                                           Deliver callback) {
   auto request = engine::HttpRequest::Get(spritelink);
-  bool succeeded = false;
-  co_await Await(request, succeeded);
-  if (!succeeded) co_return;
+  co_await Finished(request);
+  if (!Succeeded(*request)) co_return;
   std::string error;
   const auto& bytes = request->data();
   std::shared_ptr<const engine::GifAnimation> animation =

@@ -2,8 +2,10 @@
 
 #include "engine/base/log.h"
 #include "engine/platform/app_settings.h"
+#include "engine/platform/http_request.h"
 #include "engine/platform/url_opener.h"
 #include "engine/render/sprite.h"
+#include "engine/render/texture_download.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -54,9 +56,10 @@ void CrossPromotionIcon::LoadcrossPromotionData(const std::string& url) {
 engine::Routine CrossPromotionIcon::GetTextureRequest(int number, std::string spritelink,
                                                       std::string applink,
                                                       std::string appIdentifier, Deliver callback) {
-  co_await DownloadSprite(spritelink, [&](std::shared_ptr<engine::Sprite> picture) {
+  auto request = engine::GetTexture(spritelink);
+  co_await Finished(request);
+  if (auto picture = PictureOf(*request))
     callback(Info{number, std::move(picture), applink, appIdentifier});
-  });
 }
 
 bool CrossPromotionIcon::IsOwn(int slot) const {

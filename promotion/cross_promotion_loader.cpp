@@ -24,27 +24,27 @@ void CrossPromotionLoader::StartDownLoading() {
   StartRoutine(GetText());
 }
 
-engine::Routine CrossPromotionLoader::Await(std::shared_ptr<engine::HttpRequest> request,
-                                            bool& succeeded) {
-  co_await engine::Wait::Until([request] { return request->isDone(); });
-  succeeded = request->result() == engine::HttpResult::Success;
-  if (!succeeded) engine::Log::Info(request->error());
+engine::Wait::Awaitable CrossPromotionLoader::Finished(
+    const std::shared_ptr<engine::HttpRequest>& request) {
+  return engine::Wait::Until([request] { return request->isDone(); });
+}
+
+bool CrossPromotionLoader::Succeeded(const engine::HttpRequest& request) {
+  if (request.result() == engine::HttpResult::Success) return true;
+  engine::Log::Info(request.error());
+  return false;
+}
+
+std::shared_ptr<engine::Sprite> CrossPromotionLoader::PictureOf(
+    const engine::HttpRequest& request) {
+  if (!Succeeded(request)) return nullptr;
+  return engine::Sprite::Create(engine::DownloadedTexture(request), engine::Vec2(0.5f));
 }
 
 engine::Routine CrossPromotionLoader::GetText() {
   auto request = engine::HttpRequest::Get(urlPromo);
-  bool succeeded = false;
-  co_await Await(request, succeeded);
-  if (succeeded) LoadcrossPromotionData(request->text());
-}
-
-engine::Routine CrossPromotionLoader::DownloadSprite(
-    std::string link, std::function<void(std::shared_ptr<engine::Sprite>)> deliver) {
-  auto request = engine::GetTexture(link);
-  bool succeeded = false;
-  co_await Await(request, succeeded);
-  if (succeeded)
-    deliver(engine::Sprite::Create(engine::DownloadedTexture(*request), engine::Vec2(0.5f)));
+  co_await Finished(request);
+  if (Succeeded(*request)) LoadcrossPromotionData(request->text());
 }
 
 void CrossPromotionLoader::LogMalformed(size_t line, const std::string& record) {

@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -36,12 +35,13 @@ class CrossPromotionLoader : public engine::Component {
   virtual void DefaultAddresses(std::string& android, std::string& ios) const = 0;
   // The button whose taps open the shown promotion's store link.
   virtual engine::Button* TapTarget() = 0;
-  // Downloads a picture and hands over a sprite of the whole texture, pivot at the
-  // centre; on a failure logs why and hands over nothing.
-  engine::Routine DownloadSprite(std::string link,
-                                 std::function<void(std::shared_ptr<engine::Sprite>)> deliver);
-  // Waits for the request; false (with the request's error logged) when it failed.
-  static engine::Routine Await(std::shared_ptr<engine::HttpRequest> request, bool& succeeded);
+  // What a routine awaits until the request is done.
+  static engine::Wait::Awaitable Finished(const std::shared_ptr<engine::HttpRequest>& request);
+  // Whether the done request succeeded; logs its error when it did not.
+  static bool Succeeded(const engine::HttpRequest& request);
+  // A sprite of a picture request's whole texture, pivot at the centre; null (with the
+  // error logged) when the download failed.
+  static std::shared_ptr<engine::Sprite> PictureOf(const engine::HttpRequest& request);
   static void LogMalformed(size_t line, const std::string& record);
 
   int delivered_ = 0;

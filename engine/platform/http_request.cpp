@@ -109,7 +109,9 @@ void Configure(HttpTransfer& t) {
 }
 
 // The network thread: one curl multi handle driving every transfer at once. New
-// transfers and cancellations reach it through the queue and a wake-up.
+// transfers and cancellations reach it through the queue and a wake-up. It is made on
+// the first request and never destroyed, so a request released late in the exit (by
+// a world torn down after the platform) still finds it; Stop ends the thread itself.
 class NetworkThread {
  public:
   NetworkThread() {
@@ -117,34 +119,46 @@ class NetworkThread {
     multi_ = curl_multi_init();
     thread_ = std::thread([this] { Run(); });
   }
-  ~NetworkThread() {
+
+  static NetworkThread& Get() {
+    if (!instance) instance = new NetworkThread;
+    return *instance;
+  }
+  static NetworkThread* instance;
+
+  // Ends every transfer still running (as a connection error) and the thread.
+  void Stop() {
     {
       std::lock_guard lock(mutex_);
+      if (stopping_) return;
       stopping_ = true;
     }
     curl_multi_wakeup(multi_);
     thread_.join();
+    std::lock_guard lock(mutex_);
+    for (auto& t : pending_) Closed(*t);
     for (auto& t : active_) {
       curl_multi_remove_handle(multi_, t->easy);
       curl_easy_cleanup(t->easy);
+      t->easy = nullptr;
+      Closed(*t);
     }
-    curl_multi_cleanup(multi_);
-    curl_global_cleanup();
-  }
-
-  static NetworkThread& Get() {
-    static NetworkThread thread;
-    return thread;
+    pending_.clear();
+    active_.clear();
   }
 
   void Add(std::shared_ptr<HttpTransfer> t) {
     {
       std::lock_guard lock(mutex_);
+      if (stopping_) return Closed(*t);
       pending_.push_back(std::move(t));
     }
     curl_multi_wakeup(multi_);
   }
-  void Wake() { curl_multi_wakeup(multi_); }
+  void Wake() {
+    std::lock_guard lock(mutex_);
+    if (!stopping_) curl_multi_wakeup(multi_);
+  }
   int inFlight() {
     std::lock_guard lock(mutex_);
     return static_cast<int>(pending_.size() + active_.size());
@@ -200,12 +214,19 @@ class NetworkThread {
     }
   }
 
+  static void Closed(HttpTransfer& t) {
+    if (t.cancelled || t.done) return;
+    Fail(t, HttpResult::ConnectionError, "downloads stopped: the game is closing");
+    t.done.store(true, std::memory_order_release);
+  }
+
   CURLM* multi_ = nullptr;
   std::thread thread_;
   std::mutex mutex_;
   bool stopping_ = false;
   std::vector<std::shared_ptr<HttpTransfer>> pending_, active_;
 };
+NetworkThread* NetworkThread::instance = nullptr;
 }  // namespace
 
 std::shared_ptr<HttpRequest> HttpRequest::Get(const std::string& url, Decoder decode) {
@@ -229,7 +250,7 @@ HttpRequest::HttpRequest(std::shared_ptr<HttpTransfer> transfer) : transfer_(std
 HttpRequest::~HttpRequest() {
   if (transfer_->done) return;
   transfer_->cancelled = true;
-  NetworkThread::Get().Wake();
+  if (NetworkThread::instance) NetworkThread::instance->Wake();
 }
 
 const std::string& HttpRequest::url() const {
@@ -285,7 +306,11 @@ void Load() {
 }
 
 int inFlight() {
-  return NetworkThread::Get().inFlight();
+  return NetworkThread::instance ? NetworkThread::instance->inFlight() : 0;
+}
+
+void Shutdown() {
+  if (NetworkThread::instance) NetworkThread::instance->Stop();
 }
 }  // namespace Http
 

@@ -54,8 +54,11 @@ const HttpSettings& settings();
 void Configure(const HttpSettings& settings);
 // Reads the settings asset from the live content library when it has one.
 void Load();
-// Requests made and not yet finished or cancelled.
+// Transfers running on the network thread (made, not yet finished or cancelled).
 int inFlight();
+// Ends the network thread at the platform's exit: transfers still running fail as
+// connection errors, and requests made later fail at once.
+void Shutdown();
 }  // namespace Http
 
 }  // namespace engine

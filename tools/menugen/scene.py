@@ -4,7 +4,7 @@ menu camera."""
 from scenegen import roster
 from scenegen.content import obj, comp, call, material, model, LINKS, SETTINGS
 from scenegen.widgets import CANVAS
-from . import screens
+from . import promotion, screens
 
 HORSE_SPOT = [0.9, 0, 0.2]
 RIDER_SPOT = [-1.2, 0, -0.4]
@@ -71,6 +71,7 @@ def scene():
         obj("Lighting", [comp("SceneLighting", skybox=material("sky"), sun="/Sun", ambientIntensity=1.1)]),
         stage(),
         screens.canvas(),
+        promotion.controllers(),
     ]}
 
 
