@@ -68,7 +68,7 @@ void Fail(HttpTransfer& t, HttpResult result, std::string error) {
 // Sorts a finished transfer into its outcome, decoding the body of a success.
 void Finish(HttpTransfer& t, CURLcode code) {
   curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &t.responseCode);
-  if (t.oversized) {
+  if (t.oversized || code == CURLE_FILESIZE_EXCEEDED) {
     Fail(t, HttpResult::ConnectionError,
          "the response is larger than " + std::to_string(t.settings.maxBodyBytes) + " bytes");
   } else if (code != CURLE_OK) {

@@ -58,6 +58,11 @@ LocalHttpServer::LocalHttpServer() : state_(std::make_unique<State>()) {
       ".*", [s = state_.get()](const httplib::Request& request, httplib::Response& response) {
         s->Answer(request, response);
       });
+  // An idle kept-alive connection holds the server's stop for its keep-alive timeout.
+  state_->server.set_keep_alive_timeout(1);
+  // Threads enough that a test's burst of requests is accepted at once: the listen
+  // queue is short, and a dropped connection attempt retries only after a second.
+  state_->server.new_task_queue = [] { return new httplib::ThreadPool(32); };
   state_->port = state_->server.bind_to_any_port("127.0.0.1");
   if (state_->port <= 0) throw std::runtime_error("cannot open a port on the loopback address");
   state_->thread = std::thread([s = state_.get()] { s->server.listen_after_bind(); });

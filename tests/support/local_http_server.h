@@ -16,6 +16,28 @@ class LocalHttpServer {
     float stallSeconds = 0;               // waits this long (or until the server stops) first
     size_t cutAfter = std::string::npos;  // announces the whole body, sends this much
     std::string location;                 // a redirect's target
+
+    static Reply Status(int status, std::string body = "") {
+      Reply r;
+      r.status = status;
+      r.body = std::move(body);
+      return r;
+    }
+    static Reply Stalled(float seconds, std::string body) {
+      Reply r = Status(200, std::move(body));
+      r.stallSeconds = seconds;
+      return r;
+    }
+    static Reply Cut(std::string body, size_t sent) {
+      Reply r = Status(200, std::move(body));
+      r.cutAfter = sent;
+      return r;
+    }
+    static Reply Redirect(std::string to) {
+      Reply r = Status(302);
+      r.location = std::move(to);
+      return r;
+    }
   };
 
   LocalHttpServer();
@@ -24,9 +46,7 @@ class LocalHttpServer {
   // Answers GETs of `path` (without its query part) with `reply`; others get 404.
   void Serve(const std::string& path, Reply reply);
   void Serve(const std::string& path, std::string body) {
-    Reply reply;
-    reply.body = std::move(body);
-    Serve(path, std::move(reply));
+    Serve(path, Reply::Status(200, std::move(body)));
   }
   std::string Url(const std::string& path) const;
   // GETs received for `path` so far.
