@@ -58,8 +58,9 @@ LocalHttpServer::LocalHttpServer() : state_(std::make_unique<State>()) {
       ".*", [s = state_.get()](const httplib::Request& request, httplib::Response& response) {
         s->Answer(request, response);
       });
-  // An idle kept-alive connection holds the server's stop for its keep-alive timeout.
-  state_->server.set_keep_alive_timeout(1);
+  // No waiting for a further request on a connection: an idle kept-alive connection
+  // would hold the server's stop for its whole keep-alive timeout.
+  state_->server.set_keep_alive_timeout(0);
   // Threads enough that a test's burst of requests is accepted at once: the listen
   // queue is short, and a dropped connection attempt retries only after a second.
   state_->server.new_task_queue = [] { return new httplib::ThreadPool(32); };
