@@ -36,6 +36,7 @@ void CrossPromotionGif::DefaultAddresses(std::string& android, std::string& ios)
 }
 
 engine::Button* CrossPromotionGif::TapTarget() {
+  if (!DownloadButton) throw engine::MissingReference("DownloadButton");
   return DownloadButton.get();
 }
 

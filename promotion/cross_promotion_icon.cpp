@@ -26,7 +26,8 @@ void CrossPromotionIcon::DefaultAddresses(std::string& android, std::string& ios
 
 engine::Button* CrossPromotionIcon::TapTarget() {
   engine::Image* image = promoImage.get();
-  return image ? image->gameObject().GetComponent<engine::Button>() : nullptr;
+  return image ? &image->gameObject().RequiredComponent<engine::Button>("Button for taps")
+               : nullptr;
 }
 
 void CrossPromotionIcon::LoadcrossPromotionData(const std::string& url) {

@@ -33,7 +33,8 @@ class CrossPromotionLoader : public engine::Component {
  protected:
   // The deployment's manifest addresses for this kind of promotion.
   virtual void DefaultAddresses(std::string& android, std::string& ios) const = 0;
-  // The button whose taps open the shown promotion's store link.
+  // The button whose taps open the shown promotion's store link, if any; a missing
+  // authored one throws its MissingReference, reported by the frame loop.
   virtual engine::Button* TapTarget() = 0;
   // What a routine awaits until the request is done.
   static engine::Wait::Awaitable Finished(const std::shared_ptr<engine::HttpRequest>& request);

@@ -183,4 +183,16 @@ TEST_F(CrossPromotionGifTest, DestroyingTheBannerMidDownloadCancelsItsRequests) 
   EXPECT_FALSE(banner->activeSelf());
 }
 
+TEST_F(CrossPromotionGifTest, AMissingDownloadButtonIsReportedAndTheBannerStillLoads) {
+  CrossPromotionGif* promotion = Banner("/banner.txt", Record("/still.png", "market://only"));
+  promotion->DownloadButton.Reset();
+  testing::internal::CaptureStderr();
+  world.Step(kFrame);
+  const auto log = test::LogMessages(testing::internal::GetCapturedStderr());
+  ASSERT_EQ(log.size(), 1u);
+  EXPECT_TRUE(log[0].starts_with("error: ")) << log[0];
+  EXPECT_NE(log[0].find("DownloadButton"), std::string::npos) << log[0];
+  RunUntil([&] { return banner->activeSelf(); });
+}
+
 }  // namespace
