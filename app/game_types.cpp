@@ -26,6 +26,7 @@
 #include "leaderboard/register_leaderboard_types.h"
 #include "levels/level_template_check.h"
 #include "levels/register_levels_types.h"
+#include "promotion/register_promotion_types.h"
 #include "services/register_services_types.h"
 
 void RegisterGameTypes() {
@@ -33,6 +34,7 @@ void RegisterGameTypes() {
   RegisterCoreGameTypes();
   RegisterEconomyTypes();
   RegisterLeaderboardTypes();
+  RegisterPromotionTypes();
   RegisterServicesTypes();
   RegisterFrontendTypes();
   RegisterGameplayTypes();

@@ -22,6 +22,7 @@ GENERATORS = [
     ("tools/make_ui_sprites.py", "content"),
     ("tools/make_boot_scene.py", "content"),
     ("tools/make_main_menu.py", "content"),
+    ("tools/make_promotion.py", "content"),
     ("tools/make_models.py", "content"),
     ("tools/make_textures.py", "content"),
     ("tools/make_animators.py", "content"),

@@ -4,6 +4,7 @@
 #include "engine/audio/audio_system.h"
 #include "engine/physics/physics_service.h"
 #include "engine/platform/device_service.h"
+#include "engine/platform/http_service.h"
 #include "engine/platform/pref_service.h"
 #include "engine/render/render_service.h"
 #include "engine/ui/event_system.h"
@@ -15,6 +16,7 @@ void AddPlatformServices(Application& app) {
   app.AddService(std::make_unique<PrefService>());
   app.AddService(std::make_unique<PhysicsService>());
   app.AddService(std::make_unique<DeviceService>());
+  app.AddService(std::make_unique<HttpService>());
   auto render = std::make_unique<RenderService>();
   render->AddLayer(&EventSystem::Get());
   app.AddService(std::move(render));

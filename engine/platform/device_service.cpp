@@ -6,6 +6,7 @@
 
 #include "engine/platform/app_settings.h"
 #include "engine/platform/haptics.h"
+#include "engine/platform/http_request.h"
 #include "engine/platform/network.h"
 #include "engine/platform/screen.h"
 #include "engine/platform/system_info.h"
@@ -56,6 +57,7 @@ Json DeviceSection() {
 bool DeviceService::Start(ServiceContext& context, std::string&) {
   const Options& options = context.options;
   AppInfo::Load();
+  Http::Load();
   if (options.windowWidth > 0) {
     AppSettings sized;
     sized.identifier = AppInfo::settings().identifier;

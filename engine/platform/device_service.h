@@ -3,8 +3,8 @@
 
 namespace engine {
 
-// Reads the app settings, takes the device facts, lets haptics and links reach the
-// system in windowed runs only, and adds the "device" section to the state dump.
+// Reads the app settings and the download limits, takes the device facts, lets haptics and links
+// reach the system in windowed runs only, and adds the "device" section to the state dump.
 class DeviceService : public Service {
  public:
   bool Start(ServiceContext& context, std::string& error) override;

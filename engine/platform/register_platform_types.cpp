@@ -3,6 +3,7 @@
 #include "engine/content/content_library.h"
 #include "engine/platform/app_settings.h"
 #include "engine/platform/gif.h"
+#include "engine/platform/http_settings.h"
 #include "engine/reflect/type_builder.h"
 
 namespace engine {
@@ -12,6 +13,11 @@ void RegisterPlatformTypes() {
       .Field("identifier", &AppSettings::identifier)
       .Field("title", &AppSettings::title)
       .Field("screenSize", &AppSettings::screenSize);
+  TypeBuilder<HttpSettings>("HttpSettings")
+      .Field("connectTimeout", &HttpSettings::connectTimeout)
+      .Field("totalTimeout", &HttpSettings::totalTimeout)
+      .Field("maxBodyBytes", &HttpSettings::maxBodyBytes)
+      .Field("maxRedirects", &HttpSettings::maxRedirects);
   // A damaged file decodes to null, which the library reports with the file's name.
   ContentLibrary::RegisterDecoder(".gif", [](const std::filesystem::path& file) {
     std::string error;

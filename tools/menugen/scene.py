@@ -5,7 +5,7 @@ from scenegen import roster
 from scenegen.graphics_quality import graphics_settings
 from scenegen.content import obj, comp, call, material, model, LINKS, SETTINGS
 from scenegen.widgets import CANVAS
-from . import screens
+from . import promotion, screens
 
 HORSE_SPOT = [0.9, 0, 0.2]
 RIDER_SPOT = [-1.2, 0, -0.4]
@@ -74,6 +74,7 @@ def scene():
         stage(),
         screens.canvas(),
         graphics_settings(),
+        promotion.controllers(),
     ]}
 
 

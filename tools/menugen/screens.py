@@ -7,6 +7,7 @@ from scenegen.content import obj, comp, call, LEVEL_TABLE
 from scenegen.widgets import (CANVAS, WHITE, ORANGE, GREEN, BLUE, PURPLE, PINK, PANEL_INSET, GOLD_TEXT, rect,
                               stretch, skin, picture, label, button, hand_gesture, panel)
 from .loading import loader
+from .promotion import home_pictures
 
 MENU = "/MainMenueManager"
 TUTORIAL = "/Tutorial"
@@ -55,6 +56,7 @@ def home():
         small("PrivacyButton", "PrivacyPolicy", "PRIVACY", "lock", 630, BLUE),
         menu_button(p + "/RewardButton", "RewardCoins100", "+100", [1, 0], [-SIDE - 110, MARGIN + 340],
                     (190, 190), GREEN, "coin"),
+        *home_pictures(),
     ])
 
 
