@@ -12,6 +12,7 @@
 #include "engine/routine/routine.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
+#include "leaderboard/leader_board_host.h"
 
 namespace engine {
 class AnimalController;
@@ -20,17 +21,19 @@ class Light;
 class AudioManager;
 class CutSceneManager;
 class GameSettings;
+class LeaderBoard;
 class LevelManager;
 class TutorialGamePlay;
 class UiManager;
 
-class GameManager : public engine::Component, public CashHud {
+class GameManager : public engine::Component, public CashHud, public LeaderBoardHost {
  public:
   static inline engine::Ref<GameManager> Instance;
 
   engine::Ref<engine::Light> DirectionalLight;
   engine::Ref<GameSettings> gameSettings;
   bool IsPathEnable = false;
+  engine::Ref<LeaderBoard> leaderBoard;
   engine::Ref<AudioManager> audioManager;
   engine::Ref<UiManager> uiManager;
   engine::Ref<CutSceneManager> cutSceneManager;
@@ -70,6 +73,11 @@ class GameManager : public engine::Component, public CashHud {
   void AddCashUpdate(float value) override;
   engine::Ref<engine::SceneObject> cashTarget() override;
 
+  // The race leaderboard's view of the scene.
+  LeaderBoard* SceneLeaderBoard() override;
+  const GameSettings& LeaderBoardSettings() override;
+  engine::SceneObject& LeaderBoardButton() override;
+
   // Start-up and spawning.
   void SpawnPlayer(int index);
   engine::Routine SpawnAfterDestroy();
@@ -86,6 +94,8 @@ class GameManager : public engine::Component, public CashHud {
   void PlaySound(std::string name);
   void PlayVibration();
   void RestartAnimation(std::string value);
+  void ShowLeaderBoardDuringGamePlay(bool IsShow);
+  void ShowLeaderBoardAtLevelComplete(bool IsShow);
 
   // Level outcome and the rider's death.
   engine::Routine LevelComplete(float Waite);

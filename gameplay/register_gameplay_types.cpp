@@ -17,6 +17,7 @@
 #include "gameplay/level_manager.h"
 #include "gameplay/tutorial_game_play.h"
 #include "gameplay/ui_manager.h"
+#include "leaderboard/leader_board.h"
 
 namespace {
 using engine::TypeBuilder;
@@ -122,6 +123,7 @@ void RegisterGameManager() {
       .Field("DirectionalLight", &GameManager::DirectionalLight)
       .Field("gameSettings", &GameManager::gameSettings)
       .Field("IsPathEnable", &GameManager::IsPathEnable)
+      .Field("leaderBoard", &GameManager::leaderBoard)
       .Field("audioManager", &GameManager::audioManager)
       .Field("uiManager", &GameManager::uiManager)
       .Required()
@@ -158,6 +160,8 @@ void RegisterGameManager() {
       .Op("PlaySound", &GameManager::PlaySound)
       .Op("PlayVibration", &GameManager::PlayVibration)
       .Op("RestartAnimation", &GameManager::RestartAnimation)
+      .Op("ShowLeaderBoardDuringGamePlay", &GameManager::ShowLeaderBoardDuringGamePlay)
+      .Op("ShowLeaderBoardAtLevelComplete", &GameManager::ShowLeaderBoardAtLevelComplete)
       .Op("LevelCompleteBtn", &GameManager::LevelCompleteBtn)
       .Op("LevelComplete", &GameManager::LevelComplete)
       .Op("LevelFailed", &GameManager::LevelFailed)
@@ -168,8 +172,9 @@ void RegisterGameManager() {
 }  // namespace
 
 void RegisterGameplayTypes() {
-  // The economy reaches the level's HUD through the scene's controller.
+  // The economy and the leaderboard reach the level's HUD through the scene's controller.
   CashHud::SetLocator([]() -> CashHud* { return GameManager::Instance.get(); });
+  LeaderBoardHost::SetLocator([]() -> LeaderBoardHost* { return GameManager::Instance.get(); });
   RegisterAssets();
   RegisterHud();
   RegisterGameManager();
