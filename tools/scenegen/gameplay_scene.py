@@ -1,5 +1,5 @@
 """The gameplay scene: game manager, sounds, camera, light, environment, HUD."""
-from . import dressing, levelkit, roster
+from . import dressing, leaderboard_ui, levelkit, roster
 from .content import obj, comp, call, material, LEVEL_TABLE, LINKS, SETTINGS
 from .hud import canvas, tutorial
 from .shortcuts import add_shortcuts
@@ -7,7 +7,8 @@ from .shortcuts import add_shortcuts
 
 def game_manager():
     return obj("GameManager", [
-        comp("GameManager", DirectionalLight="/Sun#Light", gameSettings=SETTINGS, audioManager="/AudioManager",
+        comp("GameManager", DirectionalLight="/Sun#Light", gameSettings=SETTINGS, leaderBoard="/LeaderBoard#LeaderBoard",
+             audioManager="/AudioManager",
              uiManager="/Canvas#UiManager", tutorialGamePlay="/Tutorial#TutorialGamePlay",
              LevelManager=LEVEL_TABLE, AllPlayers=[roster.template(r) for r in roster.RIDERS], MainPlayerCamera="/Main Camera",
              **LINKS),
@@ -38,6 +39,7 @@ def scene():
         obj("Lighting", [comp("SceneLighting", fog=True, fogMode="Exponential", fogColor=[0.8, 0.9, 0.97, 1],
                               fogDensity=0.014, skybox=material("sky"), sun="/Sun", ambientIntensity=1)]),
         environment(),
+        leaderboard_ui.board(),
         *[o for o in tutorial() if o["name"] != "TutorialPanel"],
         add_shortcuts(canvas()),
     ]}
