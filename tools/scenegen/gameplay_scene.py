@@ -39,9 +39,9 @@ def scene():
         obj("Lighting", [comp("SceneLighting", fog=True, fogMode="Exponential", fogColor=[0.8, 0.9, 0.97, 1],
                               fogDensity=0.014, skybox=material("sky"), sun="/Sun", ambientIntensity=1)]),
         environment(),
-        leaderboard_ui.board(),
         *[o for o in tutorial() if o["name"] != "TutorialPanel"],
         add_shortcuts(canvas()),
+        leaderboard_ui.board(),
     ]}
 
 

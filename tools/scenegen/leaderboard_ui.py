@@ -23,8 +23,8 @@ RACERS = [("YOU", 0, 12, "face_star"), ("Luna", 1, 20, "face_rose"), ("Comet", 2
 
 # The play screen's panel keeps to the right edge, between the action buttons below
 # and the path button above, clear of the middle of the view where the goal lies.
-PLAY_BOX = (320, 246)
-PLAY_BOTTOM = 525
+PLAY_BOX = (380, 268)
+PLAY_BOTTOM = 509
 SIDE = 60
 
 
@@ -74,23 +74,23 @@ def play_panel():
     w, h = PLAY_BOX
     return obj("LeaderBoardPanel", [rect([1, 0], [-SIDE - w / 2, PLAY_BOTTOM + h / 2], [w, h]),
                                     skin(PANEL[:3] + [0.85], "panel", False, 0.6), positions(PLAY_PANEL)], [
-        picture("Trophy", "icon_trophy", [0, 1], (30, -17), (26, 26), GOLD_TEXT),
-        label("Title", "RACE", size=24, bold=True, anchor=[0.5, 1], position=(0, -17), box=(200, 28),
+        picture("Trophy", "icon_trophy", [0, 1], (30, -16), (26, 26), GOLD_TEXT),
+        label("Title", "RACE", size=24, bold=True, anchor=[0.5, 1], position=(0, -16), box=(200, 28),
               color=GOLD_TEXT),
-        rows(h / 2 - 47, 26, w - 16, 24),
+        rows(h / 2 - 47.5, 29, w - 16, 27),
     ], active=False)
 
 
 def results_panel():
     """The level-complete screen's results: the rows glide into their final places
-    one after another when it opens."""
+    one after another when it opens. BACK keeps above the prompt banner's strip."""
     p = RESULTS_PANEL
     return panel("LeaderBoardLevelCompletePanel", [
-        picture("TrophyLeft", "icon_trophy", [0.5, 0.5], (-300, 430), (80, 80), GOLD_TEXT),
-        picture("TrophyRight", "icon_trophy", [0.5, 0.5], (300, 430), (80, 80), GOLD_TEXT),
-        label("Title", "RACE RESULTS", size=60, bold=True, anchor=[0.5, 0.5], position=(0, 430), box=(480, 100),
+        picture("TrophyLeft", "icon_trophy", [0.5, 0.5], (-345, 430), (80, 80), GOLD_TEXT),
+        picture("TrophyRight", "icon_trophy", [0.5, 0.5], (345, 430), (80, 80), GOLD_TEXT),
+        label("Title", "RACE RESULTS", size=60, bold=True, anchor=[0.5, 0.5], position=(0, 430), box=(580, 100),
               color=GOLD_TEXT),
         rows(330, 76, 720, 70),
-        button(p + "/CloseButton", "HideLeaderBoardAtLevelComplete", "BACK", [0.5, 0.5], [0, -390], (300, 100),
+        button(p + "/CloseButton", "HideLeaderBoardAtLevelComplete", "BACK", [0.5, 0.5], [0, -345], (300, 90),
                BLUE, "back"),
     ], box=(860, 1000), extra=[positions(p)])
