@@ -2,51 +2,71 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+#include <string>
+
 #include "authoring_content.h"
 #include "leaderboard/leader_board.h"
 
 namespace {
-using test::AuthoringCase;
 constexpr const char* kScene = "scenes/gameplay.json";
-// The shipped board, its second and third racers, and the play panel's first row.
-#define BOARD "/objects/9"
-#define ROW "/objects/8/children/0/children/3/children/2/children/0"
 constexpr const char* kRow = "/Canvas/GamePlayPanel/LeaderBoardPanel/Rows/Row0";
 
-class LeaderBoardCheck : public ::testing::TestWithParam<AuthoringCase> {};
+// One edit of the shipped gameplay scene at an object found by its path, so the case
+// holds while the scene gains objects elsewhere, and the fault it causes.
+struct Case {
+  const char* name;
+  std::string object, below, json;  // the edit: `below` the object's own pointer
+  std::string faultObject, field;   // none when empty
+};
+void PrintTo(const Case& c, std::ostream* out) {
+  *out << c.name;
+}
+
+// The JSON pointer of the scene object at `path` ("/Root/Child").
+std::string PointerOf(const std::string& path) {
+  const auto scene =
+      nlohmann::json::parse(std::ifstream(std::string(SR_CONTENT_DIR) + "/" + kScene));
+  std::string pointer;
+  const nlohmann::json* level = &scene["objects"];
+  std::istringstream names(path.substr(1));
+  for (std::string name; std::getline(names, name, '/');) {
+    size_t i = 0;
+    while (i < level->size() && (*level)[i]["name"] != name) ++i;
+    if (i == level->size()) throw std::runtime_error("the scene has no " + path);
+    pointer += (pointer.empty() ? "/objects/" : "/children/") + std::to_string(i);
+    level = &(*level)[i]["children"];
+  }
+  return pointer;
+}
+
+class LeaderBoardCheck : public ::testing::TestWithParam<Case> {};
 
 TEST_P(LeaderBoardCheck, FindsTheFieldAndRowFaultsOfTheShippedBoard) {
+  const Case& c = GetParam();
+  test::AuthoringCase edit{c.name, {}, "", c.faultObject, c.field};
+  if (!c.object.empty()) {
+    edit.edits.push_back({kScene, PointerOf(c.object) + c.below, c.json});
+    edit.file = kScene;
+  }
   engine::ContentChecks checks;
   checks.AddFor<LeaderBoard>(CheckLeaderBoardField);
-  test::AuthoringContent(SR_CONTENT_DIR).ExpectFault(GetParam(), checks);
+  test::AuthoringContent(SR_CONTENT_DIR).ExpectFault(edit, checks);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LeaderBoardCheck,
-    ::testing::Values(
-        AuthoringCase{"Sound", {}, "", "", ""},
-        AuthoringCase{"SharedPlayerId",
-                      {{kScene, BOARD "/children/1/components/0/fields/PlayerId", "0"}},
-                      kScene,
-                      "/LeaderBoard/Luna",
-                      "PlayerId"},
-        AuthoringCase{"RacerWithoutLeaderBoardPlayer",
-                      {{kScene, BOARD "/children/2/components", "[]"}},
-                      kScene,
-                      "/LeaderBoard",
-                      "AllPlayers"},
-        AuthoringCase{
-            "RowWithSixChildren", {{kScene, ROW "/children/6", ""}}, kScene, kRow, "children"},
-        AuthoringCase{"RowWithoutItsHighlight",
-                      {{kScene, ROW "/children/1/children/0", ""}},
-                      kScene,
-                      std::string(kRow) + "/Highlight",
-                      "children"},
-        AuthoringCase{"NameLabelWithoutText",
-                      {{kScene, ROW "/children/5/components/1", ""}},
-                      kScene,
-                      std::string(kRow) + "/Name",
-                      "components"}),
-    test::CaseName);
+    ::testing::Values(Case{"Sound", "", "", "", "", ""},
+                      Case{"SharedPlayerId", "/LeaderBoard/Luna", "/components/0/fields/PlayerId",
+                           "0", "/LeaderBoard/Luna", "PlayerId"},
+                      Case{"RacerWithoutLeaderBoardPlayer", "/LeaderBoard/Comet", "/components",
+                           "[]", "/LeaderBoard", "AllPlayers"},
+                      Case{"RowWithSixChildren", kRow, "/children/6", "", kRow, "children"},
+                      Case{"RowWithoutItsHighlight", kRow, "/children/1/children/0", "",
+                           std::string(kRow) + "/Highlight", "children"},
+                      Case{"NameLabelWithoutText", kRow, "/children/5/components/1", "",
+                           std::string(kRow) + "/Name", "components"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
