@@ -101,7 +101,8 @@ const LeaderBoard::Table& LeaderBoard::StoreInformation() {
   return AllInfo;
 }
 
-// A new glide for every row every frame: a row already in its slot glides nowhere.
+// A new glide for every row every frame, each from where its row has got to: a row in
+// its slot glides nowhere, a moving one eases into its slot.
 void LeaderBoard::ShowGamePlayRank() {
   CalculateRanking();
   LeaderBoardUIPositions& panel = *LeaderBoardGamePlayPanel;
