@@ -33,10 +33,10 @@ std::string PointerOf(const std::string& path) {
   std::istringstream names(path.substr(1));
   for (std::string name; std::getline(names, name, '/');) {
     size_t i = 0;
-    while (i < level->size() && (*level)[i]["name"] != name) ++i;
-    if (i == level->size()) throw std::runtime_error("the scene has no " + path);
+    while (level && i < level->size() && (*level)[i]["name"] != name) ++i;
+    if (!level || i == level->size()) throw std::runtime_error("the scene has no " + path);
     pointer += (pointer.empty() ? "/objects/" : "/children/") + std::to_string(i);
-    level = &(*level)[i]["children"];
+    level = (*level)[i].contains("children") ? &(*level)[i]["children"] : nullptr;
   }
   return pointer;
 }

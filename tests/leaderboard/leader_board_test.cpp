@@ -307,6 +307,16 @@ TEST_F(LeaderBoardTest, ABrokenFieldIsNamedAndTheRestStillRanks) {
   EXPECT_EQ(Row(play, 1).localPosition(), Vec3(5, -10, 1));
 }
 
+TEST_F(LeaderBoardTest, ARaceFinishPausesOnTheResultsUntilItContinues) {
+  Field({{"YOU", 0, 1}});
+  board->RaceFinish();
+  EXPECT_TRUE(results->gameObject().activeSelf());
+  EXPECT_EQ(engine::Time::timeScale(), 0);
+  board->RaceContinue();
+  EXPECT_FALSE(results->gameObject().activeSelf());
+  EXPECT_EQ(engine::Time::timeScale(), 1);
+}
+
 TEST_F(LeaderBoardTest, CommandsShowThePanels) {
   Field({{"YOU", 0, 1}, {"Luna", 1, 2}});
   SaveDataManager::set_IsTutorialCompleted(1);
