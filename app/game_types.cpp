@@ -23,6 +23,8 @@
 #include "gameplay/game_manager.h"
 #include "gameplay/register_gameplay_types.h"
 #include "gameplay/register_path_cutscene_tutorial_types.h"
+#include "leaderboard/leader_board.h"
+#include "leaderboard/leader_board_check.h"
 #include "leaderboard/register_leaderboard_types.h"
 #include "levels/level_template_check.h"
 #include "levels/register_levels_types.h"
@@ -49,6 +51,7 @@ void AddGameContentChecks(engine::ContentChecks& checks) {
   checks.AddFor<engine::KeyShortcut>(engine::CheckKeyShortcutButton);
   checks.AddFor<GameManager>(CheckCharacterLayout);
   checks.AddFor<GameManager>(CheckLevelTemplates);
+  checks.AddFor<LeaderBoard>(CheckLeaderBoardField);
   checks.AddFor<MainMenueManager>(CheckCharacterList);
   checks.AddFor<Character>(CheckCharacterModels);
   checks.AddFor<Cash>(CheckPickupTrigger);

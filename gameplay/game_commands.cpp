@@ -45,6 +45,7 @@ const GameManager::CommandTable& GameManager::Commands() {
          if (gm.tutorialGamePlay->IsGameTutorialCompleted())
            Show(gm.uiManager->gamePlay.GamePlaypanel, true);
          Show(gm.uiManager->LevelDescriptionPanel, false);
+         gm.ShowLeaderBoardDuringGamePlay(true);
        }},
       {"RewardCoins", Reward},
       {"RewardCoins200", Reward},
@@ -109,6 +110,10 @@ const GameManager::CommandTable& GameManager::Commands() {
          Show(gm.uiManager->gamePlay.PathOffButton, false);
          gm.IsPathEnable = false;
        }},
+      {"ShowLeaderBoardAtLevelComplete",
+       [](GameManager& gm, const std::string&) { gm.ShowLeaderBoardAtLevelComplete(true); }},
+      {"HideLeaderBoardAtLevelComplete",
+       [](GameManager& gm, const std::string&) { gm.ShowLeaderBoardAtLevelComplete(false); }},
       {"SkipCutScene",
        [](GameManager& gm, const std::string&) {
          CutSceneManager& cuts = *gm.cutSceneManager;

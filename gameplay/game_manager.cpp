@@ -16,6 +16,7 @@
 #include "gameplay/cut_scene_manager.h"
 #include "gameplay/level_manager.h"
 #include "gameplay/ui_manager.h"
+#include "leaderboard/leader_board.h"
 
 namespace {
 engine::PrefStore& Store() {
@@ -88,6 +89,11 @@ void GameManager::Initilize() {
   } else {
     uiManager->LevelDescriptionPanel->SetActive(true);
   }
+  if (leaderBoard)
+    leaderBoard->Initiallize();
+  else
+    engine::Log::Error(gameObject().Path() +
+                       ": GameManager.leaderBoard is not set; no race this level");
   uiManager->gamePlay.textCurrentLevel->SetText("Level : " + std::to_string(level + 1));
 }
 

@@ -13,6 +13,7 @@
 #include "engine/routine/routine.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
+#include "leaderboard/leader_board_host.h"
 
 namespace engine {
 class AnimalController;
@@ -22,17 +23,22 @@ class AudioManager;
 class AutoAdController;
 class CutSceneManager;
 class GameSettings;
+class LeaderBoard;
 class LevelManager;
 class TutorialGamePlay;
 class UiManager;
 
-class GameManager : public engine::Component, public CashHud, public CollectableHost {
+class GameManager : public engine::Component,
+                    public CashHud,
+                    public CollectableHost,
+                    public LeaderBoardHost {
  public:
   static inline engine::Ref<GameManager> Instance;
 
   engine::Ref<engine::Light> DirectionalLight;
   engine::Ref<GameSettings> gameSettings;
   bool IsPathEnable = false;
+  engine::Ref<LeaderBoard> leaderBoard;
   engine::Ref<AudioManager> audioManager;
   engine::Ref<UiManager> uiManager;
   engine::Ref<CutSceneManager> cutSceneManager;
@@ -73,6 +79,11 @@ class GameManager : public engine::Component, public CashHud, public Collectable
   void AddCashUpdate(float value) override;
   engine::Ref<engine::SceneObject> cashTarget() override;
 
+  // The race leaderboard's view of the scene.
+  LeaderBoard* SceneLeaderBoard() override;
+  const GameSettings& LeaderBoardSettings() override;
+  engine::SceneObject& LeaderBoardButton() override;
+
   // Start-up and spawning.
   void SpawnPlayer(int index);
   engine::Routine SpawnAfterDestroy();
@@ -89,6 +100,8 @@ class GameManager : public engine::Component, public CashHud, public Collectable
   void PlaySound(std::string name);
   void PlayVibration() override;
   void RestartAnimation(std::string value);
+  void ShowLeaderBoardDuringGamePlay(bool IsShow);
+  void ShowLeaderBoardAtLevelComplete(bool IsShow);
 
   // Level outcome and the rider's death.
   engine::Routine LevelComplete(float Waite) override;

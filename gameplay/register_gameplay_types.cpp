@@ -17,6 +17,7 @@
 #include "gameplay/level_manager.h"
 #include "gameplay/tutorial_game_play.h"
 #include "gameplay/ui_manager.h"
+#include "leaderboard/leader_board.h"
 #include "services/auto_ad_controller.h"
 
 namespace {
@@ -123,6 +124,7 @@ void RegisterGameManager() {
       .Field("DirectionalLight", &GameManager::DirectionalLight)
       .Field("gameSettings", &GameManager::gameSettings)
       .Field("IsPathEnable", &GameManager::IsPathEnable)
+      .Field("leaderBoard", &GameManager::leaderBoard)
       .Field("audioManager", &GameManager::audioManager)
       .Field("uiManager", &GameManager::uiManager)
       .Required()
@@ -160,6 +162,8 @@ void RegisterGameManager() {
       .Op("PlaySound", &GameManager::PlaySound)
       .Op("PlayVibration", &GameManager::PlayVibration)
       .Op("RestartAnimation", &GameManager::RestartAnimation)
+      .Op("ShowLeaderBoardDuringGamePlay", &GameManager::ShowLeaderBoardDuringGamePlay)
+      .Op("ShowLeaderBoardAtLevelComplete", &GameManager::ShowLeaderBoardAtLevelComplete)
       .Op("LevelCompleteBtn", &GameManager::LevelCompleteBtn)
       .Op("LevelComplete", &GameManager::LevelComplete)
       .Op("LevelFailed", &GameManager::LevelFailed)
@@ -170,9 +174,10 @@ void RegisterGameManager() {
 }  // namespace
 
 void RegisterGameplayTypes() {
-  // The economy reaches the level's HUD through the scene's controller.
+  // The economy and the leaderboard reach the level's HUD through the scene's controller.
   CashHud::SetLocator([]() -> CashHud* { return GameManager::Instance.get(); });
   CollectableHost::SetLocator([]() -> CollectableHost* { return GameManager::Instance.get(); });
+  LeaderBoardHost::SetLocator([]() -> LeaderBoardHost* { return GameManager::Instance.get(); });
   RegisterAssets();
   RegisterHud();
   RegisterGameManager();

@@ -2,7 +2,8 @@
 // each screen of the practice level, read from the dumped interface rectangles, no
 // control or label covers another, everything stays on the screen, the prompt banner
 // keeps clear of every control and panel button, and the tutorial's box keeps clear
-// of the view ahead of the rider.
+// of the view ahead of the rider. The race panel keeps to the play screen's right edge
+// among the controls, and the race results hold over the complete screen.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -115,6 +116,9 @@ TEST_P(HudLayout, EveryScreenHoldsWithThePromptBannerShowing) {
           "call /Canvas/LevelCompletePanel/LeaderBoardButton SetActive true\n"
           "wait 0.4\n"  // popped in, before the coins fly
           "dump complete.json\n"
+          "tap /Canvas/LevelCompletePanel/LeaderBoardButton\n"
+          "wait 2\n"  // every result in place
+          "dump results.json\n"
           "quit\n",
           1);
   ASSERT_EQ(run.status, 0) << run.output;
@@ -132,6 +136,8 @@ TEST_P(HudLayout, EveryScreenHoldsWithThePromptBannerShowing) {
   ExpectLaidOut(run.Dump("pause.json"), {"/Canvas/PausePanel", kBanner}, "pause");
   const json complete = run.Dump("complete.json");
   ExpectLaidOut(complete, {"/Canvas/LevelCompletePanel", kBanner}, "complete");
+  ExpectLaidOut(run.Dump("results.json"), {"/Canvas/LeaderBoardLevelCompletePanel", kBanner},
+                "race results");
   // The panel's own cash counter, which the coins fly to, is on the screen and clear
   // of the reward and the confetti.
   const auto items = Items(complete, {"/Canvas/LevelCompletePanel"});

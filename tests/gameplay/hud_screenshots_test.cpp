@@ -35,6 +35,19 @@ void PrintTo(const Window& w, std::ostream* out) {
 
 class HudScreenshots : public ::testing::TestWithParam<Window> {};
 
+void ExpectRace(const Shot& shot, const std::string& panel) {
+  int leaders = 0;
+  for (int id = 0; id < 8; ++id) {
+    const std::string row = panel + "/Rows/Row" + std::to_string(id);
+    EXPECT_GT(shot.Share(row + "/Score", Light), 0.003) << row;  // its digits are drawn
+    if (!test::ObjectAt(shot.dump, row + "/FirstPlace/Trophy")["activeInHierarchy"].get<bool>())
+      continue;
+    ++leaders;
+    EXPECT_GT(shot.Share(row + "/FirstPlace/Trophy", kGold), 0.15) << row;
+  }
+  EXPECT_EQ(leaders, 1) << panel;
+}
+
 TEST_P(HudScreenshots, ShowEachScreenInItsSkinAtEveryShape) {
   if (!test::HasXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
   const Window w = GetParam();
@@ -65,6 +78,11 @@ TEST_P(HudScreenshots, ShowEachScreenInItsSkinAtEveryShape) {
       "wait 1.5\n"
       "screenshot complete.png\n"
       "dump complete.json\n"
+      "tap /Canvas/LevelCompletePanel/LeaderBoardButton\n"
+      "wait 2\n"
+      "screenshot results.png\n"
+      "dump results.json\n"
+      "tap /Canvas/LeaderBoardLevelCompletePanel/CloseButton\n"
       "call /Canvas/LevelCompletePanel SetActive false\n"
       "call /GameManager LevelFailed 0\n"
       "wait 0.5\n"
@@ -79,7 +97,7 @@ TEST_P(HudScreenshots, ShowEachScreenInItsSkinAtEveryShape) {
                 json::parse(test::ReadText(dir / (name + ".json")))};
   };
   const Shot description = shot("description"), play = shot("play"), pause = shot("pause"),
-             complete = shot("complete"), failed = shot("failed");
+             complete = shot("complete"), results = shot("results"), failed = shot("failed");
   ASSERT_EQ(play.picture.width, w.width);
   ASSERT_EQ(play.picture.height, w.height);
 
@@ -106,6 +124,12 @@ TEST_P(HudScreenshots, ShowEachScreenInItsSkinAtEveryShape) {
   EXPECT_GT(complete.Share(won + "CashCounter/Coin", kGold), 0.2);
   EXPECT_GT(complete.Share(won + "NextButton", kGreen), 0.5);
   EXPECT_GT(complete.Share(won + "HomeButton", kBlue), 0.5);
+  // The race: the small panel on the play screen and the results over the win, each
+  // with its rows' white scores and the leader's golden trophy.
+  ExpectRace(play, hud + "LeaderBoardPanel");
+  ExpectRace(results, "/Canvas/LeaderBoardLevelCompletePanel");
+  EXPECT_GT(results.Share("/Canvas/LeaderBoardLevelCompletePanel/Title", kGold), 0.08);
+  EXPECT_GT(results.Share("/Canvas/LeaderBoardLevelCompletePanel/CloseButton", kBlue), 0.5);
   EXPECT_GT(failed.Share("/Canvas/LevelFailedPanel/RestartButton", kGreen), 0.5);
   EXPECT_GT(failed.Share("/Canvas/LevelFailedPanel/HomeButton", kBlue), 0.5);
 }

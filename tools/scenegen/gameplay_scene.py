@@ -1,5 +1,5 @@
 """The gameplay scene: game manager, sounds, camera, light, environment, HUD."""
-from . import dressing, levelkit, roster
+from . import dressing, leaderboard_ui, levelkit, roster
 from .countdown_ui import ROOT as COUNTDOWN
 from .graphics_quality import graphics_settings
 from .content import obj, comp, call, material, LEVEL_TABLE, LINKS, SETTINGS
@@ -9,7 +9,8 @@ from .shortcuts import add_shortcuts
 
 def game_manager():
     return obj("GameManager", [
-        comp("GameManager", DirectionalLight="/Sun#Light", gameSettings=SETTINGS, audioManager="/AudioManager",
+        comp("GameManager", DirectionalLight="/Sun#Light", gameSettings=SETTINGS, leaderBoard="/LeaderBoard#LeaderBoard",
+             audioManager="/AudioManager",
              uiManager="/Canvas#UiManager", tutorialGamePlay="/Tutorial#TutorialGamePlay",
              LevelManager=LEVEL_TABLE, AllPlayers=[roster.template(r) for r in roster.RIDERS], MainPlayerCamera="/Main Camera",
              autoAdController=COUNTDOWN + "#AutoAdController", **LINKS),
@@ -43,6 +44,7 @@ def scene():
         *[o for o in tutorial() if o["name"] != "TutorialPanel"],
         add_shortcuts(canvas()),
         graphics_settings(),
+        leaderboard_ui.board(),
     ]}
 
 

@@ -1,7 +1,7 @@
 """The gameplay HUD: the play screen, its panels and the tutorial."""
 import math
 
-from . import broken_starlight, countdown_ui
+from . import broken_starlight, countdown_ui, leaderboard_ui
 from .content import obj, comp, call, SETTINGS
 from .widgets import (GAME, CANVAS, WHITE, ORANGE, GREEN, BLUE, PURPLE, PINK, RED, PANEL, PANEL_INSET,
                       GOLD_TEXT, rect, stretch, image, skin, picture, label, button, hand_gesture, hint_bubble, panel)
@@ -123,7 +123,8 @@ def play_screen():
         comp("EventTrigger", triggers=[{"eventID": "PointerDown", "callback": [
             call("/Tutorial", "ButtonsClicked", "CameraRotate", "TutorialGamePlay"),
             *taught("CameraMovePanel")]}])], [hand_gesture()])
-    return obj("GamePlayPanel", [stretch()], [look, top_bar(), trap_meter(), *controls()], active=False)
+    return obj("GamePlayPanel", [stretch()], [look, top_bar(), trap_meter(), leaderboard_ui.play_panel(), *controls()],
+               active=False)
 
 
 def toggle(path, op, target=GAME):
@@ -256,7 +257,7 @@ def complete_panel():
                children=[hand_gesture()]),
         button(p + "/HomeButton", "Home", "HOME", [0.5, 0.5], [-200, -210], (360, 130), BLUE, "home",
                children=[hand_gesture()]),
-        button(p + "/LeaderBoardButton", None, "RANKS", [0.5, 0.5], [0, -340], (260, 90), PURPLE, "trophy",
+        button(p + "/LeaderBoardButton", "ShowLeaderBoardAtLevelComplete", "RANKS", [0.5, 0.5], [0, -340], (260, 90), PURPLE, "trophy",
                active=False),
     ], box=(1040, 760), extra=show_cash)
 
@@ -441,6 +442,7 @@ def canvas():
     _, tutorial_panel, _ = tutorial()
     children = [
         play_screen(), tutorial_panel, description_panel(), settings_panel(), pause_panel(), complete_panel(),
+        leaderboard_ui.results_panel(),
         failed_panel(), respawn_panel(), rate_panel(), story_panel(),
         button(p + "/SkipCutSceneButton", "SkipCutScene", "SKIP", [1, 1], [-SIDE - 120, -MARGIN - 50],
                (240, 100), ORANGE, "next", active=False),

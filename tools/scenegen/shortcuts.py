@@ -37,6 +37,8 @@ SHORTCUTS = [
     ("PausePanel/HomeButton", "Press", ["h", "gamepad y"]),
     ("LevelCompletePanel/NextButton", "Press", CONFIRM + ["space"]),
     ("LevelCompletePanel/HomeButton", "Press", ["h", "gamepad y"]),
+    ("LevelCompletePanel/LeaderBoardButton", "Press", ["l", "gamepad x"]),
+    ("LeaderBoardLevelCompletePanel/CloseButton", "Press", BACK + ["l"]),
     ("LevelFailedPanel/RestartButton", "Press", CONFIRM + ["space", "r"]),
     ("LevelFailedPanel/HomeButton", "Press", ["h", "gamepad y"]),
     ("RespawnPanel/RespawnButton", "Press", CONFIRM),
