@@ -31,6 +31,7 @@
 #include "engine/tween/register_tween_types.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/register_ui_types.h"
+#include "support/xvfb.h"
 
 namespace {
 constexpr int kDemoScene = 3;
@@ -91,21 +92,10 @@ void QualityLevels(benchmark::internal::Benchmark* b) {
   for (size_t i = 0; i < engine::QualitySettings::levels().size(); ++i) b->Arg(static_cast<int>(i));
 }
 
-// Under Xvfb already, or a display to use: false. Otherwise runs again under Xvfb.
-void RunUnderXvfbIfNeeded(int argc, char** argv) {
-  if (std::getenv("DISPLAY") || std::getenv("SR_BENCH_UNDER_XVFB")) return;
-  setenv("SR_BENCH_UNDER_XVFB", "1", 1);
-  std::vector<char*> args = {const_cast<char*>("xvfb-run"), const_cast<char*>("-a"),
-                             const_cast<char*>("-s"), const_cast<char*>("-screen 0 1280x720x24")};
-  for (int i = 0; i < argc; ++i) args.push_back(argv[i]);
-  args.push_back(nullptr);
-  execvp("xvfb-run", args.data());
-  std::perror("xvfb-run");
-}
 }  // namespace
 
 int main(int argc, char** argv) {
-  RunUnderXvfbIfNeeded(argc, argv);
+  bench::RunUnderXvfbIfNeeded(argc, argv);
   engine::RegisterCoreTypes();
   engine::RegisterTweenTypes();
   engine::RegisterPhysicsTypes();

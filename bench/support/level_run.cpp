@@ -10,7 +10,11 @@
 #include "engine/app/script.h"
 #include "engine/input/input.h"
 #include "engine/service/options.h"
+#include "engine/base/time.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
 #include "game_types.h"
+#include "services/auto_graphics_settings.h"
 
 namespace bench {
 namespace {
@@ -29,9 +33,9 @@ constexpr const char* kStartPlay =
     "wait 1\n";
 constexpr const char* kPathOn = "tap /Canvas/GamePlayPanel/PathOnButton\n";
 
-engine::Options LevelOptions(const fs::path& data) {
+engine::Options LevelOptions(const fs::path& data, bool windowed) {
   engine::Options options;
-  options.headless = true;
+  options.headless = !windowed;
   options.scene = 2;
   options.contentDir = SR_CONTENT_DIR;
   options.dataDir = data.string();
@@ -41,7 +45,7 @@ engine::Options LevelOptions(const fs::path& data) {
 }
 }  // namespace
 
-bool LevelRun::Start(int row, bool pathOn, std::string& error) {
+bool LevelRun::Start(int row, bool pathOn, std::string& error, bool windowed) {
   static const bool registered = (RegisterGameTypes(), true);
   (void)registered;
   data_ = fs::temp_directory_path() /
@@ -49,7 +53,7 @@ bool LevelRun::Start(int row, bool pathOn, std::string& error) {
   fs::remove_all(data_);
   fs::create_directories(data_);
   SaveDataManager::CurrentLevel = row;
-  app_ = std::make_unique<engine::Application>(LevelOptions(data_));
+  app_ = std::make_unique<engine::Application>(LevelOptions(data_, windowed));
   AddGameContentChecks(app_->contentChecks());
   engine::AddPlatformServices(*app_);
   if (app_->Start() != 0) {
@@ -68,6 +72,13 @@ LevelRun::~LevelRun() {
   app_.reset();
   engine::Input::Reset();
   fs::remove_all(data_);
+}
+
+void LevelRun::HoldQuality() {
+  engine::World& world = engine::World::current();
+  if (auto* chooser = world.FindObjectOfType<AutoGraphicsSettings>())
+    world.DestroyNow(&chooser->gameObject());
+  engine::Time::SetTargetFrameRate(100000);  // unpaced: as fast as frames can be drawn
 }
 
 void LevelRun::WalkFrame() {

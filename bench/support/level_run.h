@@ -17,11 +17,15 @@ namespace bench {
 class LevelRun {
  public:
   LevelRun();
-  // False (with a message in `error`) when the scene does not start.
-  bool Start(int row, bool pathOn, std::string& error);
+  // False (with a message in `error`) when the scene does not start. `windowed` opens
+  // the game's window (1280x720) and draws every frame, as fast as it can.
+  bool Start(int row, bool pathOn, std::string& error, bool windowed = false);
   ~LevelRun();
   // One frame of the walk.
   void WalkFrame();
+  // Stops the automatic graphics quality choosing for the run, so a measurement can set
+  // the level itself.
+  void HoldQuality();
 
  private:
   std::filesystem::path data_;
