@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/base/math.h"
@@ -29,6 +30,17 @@ class AudioSystem : public Service, public FrameSystem {
   static Vec3 listenerPosition();
   // Moves the listener and updates every active source, as each frame does.
   static void Update(float realSeconds);
+
+  // Silences every source but music (the game's sound setting); they keep playing.
+  static void SetEffectsMuted(bool muted);
+  static bool effectsMuted();
+
+  // The clips started lately, oldest first (the last kStartedKept), for the state
+  // dump and for tests that check what a play sounded like.
+  static constexpr size_t kStartedKept = 64;
+  static const std::vector<std::string>& startedClips();
+  static void NoteStarted(const std::string& clip);
+  static void ClearStarted();
 
   static void Add(AudioSource* source);
   static void Remove(AudioSource* source);

@@ -42,10 +42,12 @@ def offline_reward():
 
 
 def audio_manager():
-    def sound(name, ext="wav", volume=1.0, loop=False):
-        return {"name": name, "clip": ["audio/%s.%s" % (name, ext)], "volume": volume, "pitch": 1, "loop": loop}
+    def sound(name, volume=1.0, loop=False, clip=None):
+        return {"name": name, "clip": ["audio/%s" % (clip or name + ".wav")], "volume": volume, "pitch": 1,
+                "loop": loop}
     return obj("AudioManager", [comp("AudioManager", sounds=[
-        sound("Button", volume=0.8), sound("GameComplete"), sound("Music", "ogg", 0.5, True)])])
+        sound("Button", volume=0.8), sound("GameComplete"), sound("Music", 0.5, True, "MenuMusic.ogg"),
+        sound("PanelPop", 0.6), sound("CoinLand", 0.8)])])
 
 
 def stage():

@@ -15,11 +15,18 @@ def game_manager():
 
 
 def audio_manager():
-    def sound(name, ext="wav", volume=1.0, loop=False):
-        return {"name": name, "clip": ["audio/%s.%s" % (name, ext)], "volume": volume, "pitch": 1, "loop": loop}
+    def sound(name, volume=1.0, loop=False, clip=None, duck=0.0):
+        entry = {"name": name, "clip": ["audio/%s" % (clip or name + ".wav")], "volume": volume, "pitch": 1,
+                 "loop": loop}
+        if duck:
+            entry["duck"] = duck
+        return entry
+    # The outcome stings hold the music down while they play.
     return obj("AudioManager", [comp("AudioManager", sounds=[
-        sound("Button", volume=0.8), sound("GameComplete"), sound("LevelFailed"), sound("GameOver"),
-        sound("RockBreak"), sound("Music", "ogg", 0.5, True)])])
+        sound("Button", volume=0.8), sound("GameComplete", duck=0.75), sound("LevelFailed", duck=0.75),
+        sound("GameOver", duck=0.75), sound("RockBreak"), sound("Music", 0.5, True, "GameplayMusic.ogg"),
+        sound("PanelPop", 0.6), sound("TypeTick", 0.5), sound("Alarm", 0.9), sound("Jump", 0.8),
+        sound("Land", 0.9), sound("CoinLand", 0.8)])])
 
 
 def environment():
