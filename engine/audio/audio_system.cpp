@@ -1,6 +1,7 @@
 #include "engine/audio/audio_system.h"
 
 #include <algorithm>
+#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/audio/audio_device.h"
@@ -20,7 +21,10 @@ struct State {
   std::vector<AudioSource*> sources;
   Vec3 listener{0.0f};
   bool effectsMuted = false;
-  std::vector<std::string> started;
+  std::vector<AudioSystem::Started> started;
+  std::string mixTo;  // where a headless run's mix goes
+  std::vector<int16_t> mix;
+  double owed = 0;  // frames of mix due but not rendered yet
 };
 // The music goes down quickly under a sting and comes back gently after it.
 constexpr float kDuckDownPerSecond = 8.0f;
@@ -48,6 +52,30 @@ Ducks CurrentDucks(const std::vector<AudioSource*>& sources) {
   return d;
 }
 
+constexpr int kMixRate = 22050;
+
+bool WriteWav(const std::string& file, const std::vector<int16_t>& stereo, int rate) {
+  std::ofstream out(file, std::ios::binary);
+  auto put = [&](uint32_t v, int bytes) {
+    for (int i = 0; i < bytes; ++i) out.put(static_cast<char>((v >> (8 * i)) & 0xff));
+  };
+  const uint32_t data = static_cast<uint32_t>(stereo.size() * 2);
+  out.write("RIFF", 4);
+  put(36 + data, 4);
+  out.write("WAVEfmt ", 8);
+  put(16, 4);
+  put(1, 2);
+  put(2, 2);
+  put(rate, 4);
+  put(rate * 4, 4);
+  put(4, 2);
+  put(16, 2);
+  out.write("data", 4);
+  put(data, 4);
+  for (int16_t v : stereo) put(static_cast<uint16_t>(v), 2);
+  return static_cast<bool>(out);
+}
+
 float Approach(float value, float target, float realSeconds) {
   if (target > value) return std::min(target, value + kDuckDownPerSecond * realSeconds);
   return std::max(target, value - kDuckUpPerSecond * realSeconds);
@@ -60,15 +88,22 @@ State& state() {
 
 bool AudioSystem::Start(ServiceContext& context, std::string&) {
   const Options& options = context.options;
-  std::unique_ptr<AudioDevice> device = options.headless ? nullptr : CreateOpenAlDevice();
-  if (!options.headless && !device) Log::Info("no sound output; sounds play on the null device");
+  std::unique_ptr<AudioDevice> device;
+  if (!options.headless) {
+    device = CreateOpenAlDevice();
+    if (!device) Log::Info("no sound output; sounds play on the null device");
+  } else if (!options.mixTo.empty()) {
+    device = CreateOpenAlLoopbackDevice(kMixRate);
+    if (!device) Log::Warning("no OpenAL loopback device; " + options.mixTo + " stays silent");
+    state().mixTo = options.mixTo;
+  }
   UseDevice(std::move(device));
   context.world.AddSystem(this);
   context.dumpSections.Add(
       "audio",
       [] {
-        Json started = Json::array();
-        for (const std::string& clip : startedClips()) started.push_back(clip);
+        Json started = Json::object();
+        for (const Started& s : startedClips()) started[s.clip] = s.count;
         return Json{{"device", AudioSystem::device().name()},
                     {"effectsMuted", effectsMuted()},
                     {"started", started}};
@@ -78,6 +113,11 @@ bool AudioSystem::Start(ServiceContext& context, std::string&) {
 }
 
 void AudioSystem::Stop() {
+  State& s = state();
+  if (!s.mixTo.empty() && !WriteWav(s.mixTo, s.mix, kMixRate))
+    Log::Warning("cannot write the mix to " + s.mixTo);
+  s.mixTo.clear();
+  s.mix.clear();
   UseDevice(nullptr);
 }
 
@@ -114,6 +154,12 @@ void AudioSystem::Update(float realSeconds) {
     if (Voice* voice = source->soundingVoice())
       voice->Update(source->Settings(s.listener), realSeconds);
   }
+  if (const int rate = s.device->mixRate()) {  // the mix keeps pace with real time
+    s.owed += realSeconds * rate;
+    const int frames = static_cast<int>(s.owed);
+    s.owed -= frames;
+    s.device->Render(s.mix, frames);
+  }
 }
 
 void AudioSystem::SetEffectsMuted(bool muted) {
@@ -124,14 +170,18 @@ bool AudioSystem::effectsMuted() {
   return state().effectsMuted;
 }
 
-const std::vector<std::string>& AudioSystem::startedClips() {
+const std::vector<AudioSystem::Started>& AudioSystem::startedClips() {
   return state().started;
 }
 
 void AudioSystem::NoteStarted(const std::string& clip) {
   auto& started = state().started;
-  if (started.size() == kStartedKept) started.erase(started.begin());
-  started.push_back(clip);
+  for (Started& s : started)
+    if (s.clip == clip) {
+      ++s.count;
+      return;
+    }
+  started.push_back({clip, 1});
 }
 
 void AudioSystem::ClearStarted() {

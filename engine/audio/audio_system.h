@@ -35,10 +35,13 @@ class AudioSystem : public Service, public FrameSystem {
   static void SetEffectsMuted(bool muted);
   static bool effectsMuted();
 
-  // The clips started lately, oldest first (the last kStartedKept), for the state
-  // dump and for tests that check what a play sounded like.
-  static constexpr size_t kStartedKept = 64;
-  static const std::vector<std::string>& startedClips();
+  // Every clip started since the record was cleared, in the order each first
+  // started, with how often: for the state dump and for checking what a play sounded.
+  struct Started {
+    std::string clip;
+    int count = 0;
+  };
+  static const std::vector<Started>& startedClips();
   static void NoteStarted(const std::string& clip);
   static void ClearStarted();
 

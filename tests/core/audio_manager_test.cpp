@@ -22,7 +22,7 @@ class AudioManagerTest : public test::FreshStore {
     Sound button("Button");
     button.SetClipPaths({"audio/Button.wav"});
     Sound music("Music");
-    music.SetClipPaths({"audio/Music.ogg"});
+    music.SetClipPaths({"audio/MenuMusic.ogg"});
     manager->sounds = {button, music};
     o->SetActive(true);
   }

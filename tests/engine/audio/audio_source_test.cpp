@@ -172,3 +172,43 @@ TEST_F(AudioSourceTest, SpatialBlendPlacesTheSoundBetweenListenerAndSource) {
 }
 
 }  // namespace
+
+namespace {
+
+// A sting ducks every music source but a sting's own, quickly, and lets it back up
+// gently once the sting ends; a level tune with a full duck silences the scene's.
+TEST_F(AudioSourceTest, StingsDuckTheMusicAndTheSoundSettingSilencesEffects) {
+  auto clip = Decoded(Wav(1, 8000, 16, 2.0f));
+  auto make = [&](const char* name, bool music, float duck) {
+    auto* s = world.CreateObject(name)->AddComponent<AudioSource>();
+    s->SetClip(clip);
+    s->music = music;
+    s->duck = duck;
+    s->loop = music;
+    return s;
+  };
+  AudioSource* scene = make("SceneMusic", true, 0);
+  AudioSource* tune = make("LevelTune", true, 1.0f);
+  source->SetClip(Decoded(Wav(1, 8000, 16, 0.5f)));
+  source->duck = 0.75f;
+  scene->Play();
+  Seconds(0.1f);
+  EXPECT_FLOAT_EQ(scene->Settings({}).gain, 1.0f);
+  source->Play();  // the sting
+  Seconds(0.2f);
+  EXPECT_NEAR(scene->Settings({}).gain, 0.25f, 0.01f);
+  Seconds(1.0f);  // over: back up within a second
+  EXPECT_NEAR(scene->Settings({}).gain, 1.0f, 0.01f);
+  tune->Play();
+  Seconds(0.3f);
+  EXPECT_NEAR(scene->Settings({}).gain, 0.0f, 0.01f);
+  EXPECT_NEAR(tune->Settings({}).gain, 1.0f, 0.01f);  // not by its own duck
+
+  AudioSystem::SetEffectsMuted(true);
+  EXPECT_EQ(source->Settings({}).gain, 0.0f);
+  EXPECT_EQ(tune->Settings({}).gain, 1.0f);
+  AudioSystem::SetEffectsMuted(false);
+  EXPECT_EQ(source->Settings({}).gain, 1.0f);
+}
+
+}  // namespace
