@@ -154,7 +154,8 @@ void AudioSystem::Update(float realSeconds) {
     if (Voice* voice = source->soundingVoice())
       voice->Update(source->Settings(s.listener), realSeconds);
   }
-  if (const int rate = s.device->mixRate()) {  // the mix keeps pace with real time
+  const int rate = s.mixTo.empty() ? 0 : s.device->mixRate();
+  if (rate) {  // the mix keeps pace with real time
     s.owed += realSeconds * rate;
     const int frames = static_cast<int>(s.owed);
     s.owed -= frames;
