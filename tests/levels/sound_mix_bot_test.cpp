@@ -1,4 +1,4 @@
-// What a short play of Broken Starlight sounds like, mixed by OpenAL Soft into memory
+// What a play of Broken Starlight sounds like, mixed by OpenAL Soft into memory
 // (its loopback device): the sounds that started, and the loudness of the mix.
 #include <gtest/gtest.h>
 
@@ -55,27 +55,60 @@ Loudness Measure(const std::vector<int16_t>& samples) {
   return l;
 }
 
-TEST(SoundMix, APlayStartsItsSoundsAndMixesThemNeitherSilentNorClipped) {
+std::vector<int16_t> MixOf(const test::ScenarioRun& run) {
+  return Samples((std::filesystem::path(run.workDir) / "mix.wav").string());
+}
+
+// The whole won play: on foot to the stick, the laser on the net, the ride, the win.
+TEST(SoundMix, AWonPlayStartsItsSoundsAndMixesThemNeitherSilentNorClipped) {
   const test::ScenarioRun run = test::RunScenario(
-      kWalk,
+      "bot_broken_starlight_win.txt",
       test::LevelContentArgs(0, {"--pref", "TutorialCompleted=int:1", "--mix-to", "mix.wav"}));
   ASSERT_EQ(run.status, 0) << run.output;
-  const nlohmann::json audio = run.Dump("walked.json")["audio"];
+  const nlohmann::json audio = run.Dump("won.json")["audio"];
   EXPECT_EQ(audio["device"], "OpenAL loopback");
-  // The scene's music, the meadow, a button and a panel, boots in step, the story typed.
-  for (const char* clip : {"audio/GameplayMusic.ogg", "audio/Meadow.wav", "audio/Button.wav",
-                           "audio/PanelPop.wav", "audio/TypeTick.wav"})
+  // The scene's music and the meadow; buttons, panels and the story typed; the level's
+  // stick, laser and net; boots and hooves in step; the win and its coins.
+  for (const char* clip :
+       {"audio/GameplayMusic.ogg", "audio/Meadow.wav", "audio/Button.wav", "audio/PanelPop.wav",
+        "audio/TypeTick.wav", "audio/StickPick.wav", "audio/Laser.wav", "audio/NetExplosion.wav",
+        "audio/GameComplete.wav", "audio/CoinLand.wav"})
     EXPECT_TRUE(audio["started"].contains(clip)) << clip << " in " << audio.dump();
-  EXPECT_GE(audio["started"].value("audio/Footstep.wav", 0), 10) << audio.dump();
+  EXPECT_GE(audio["started"].value("audio/Footstep.wav", 0), 20) << audio.dump();
+  EXPECT_GE(audio["started"].value("audio/HoofTrot.wav", 0) +
+                audio["started"].value("audio/HoofGallop.wav", 0),
+            8)
+      << audio.dump();
 
-  const std::vector<int16_t> mix =
-      Samples((std::filesystem::path(run.workDir) / "mix.wav").string());
-  ASSERT_GT(mix.size(), 22050u * 2 * 15);  // about 16 s of stereo
+  const std::vector<int16_t> mix = MixOf(run);
+  ASSERT_GT(mix.size(), 22050u * 2 * 50);  // the play's 54 s, in stereo
   const Loudness l = Measure(mix);
-  EXPECT_GT(l.rms, 0.01);
+  EXPECT_GT(l.rms, 0.02);
   EXPECT_LT(l.rms, 0.3);
-  EXPECT_GT(l.peak, 0.1);
+  EXPECT_GT(l.peak, 0.2);
   EXPECT_LT(l.clipped, 1e-4);
+}
+
+// Each level sounds its own bed under the music; the witch's house plays its own
+// tune, which holds the scene's music down.
+TEST(SoundMix, EachLevelPlaysItsBedAndMusic) {
+  struct Case {
+    const char* level;
+    std::vector<const char*> clips;
+  } cases[] = {
+      {"assets/levels/path_of_light.json", {"audio/GameplayMusic.ogg", "audio/Meadow.wav"}},
+      {"assets/levels/shimmering_stream.json", {"audio/GameplayMusic.ogg"}},
+      {"assets/levels/whispering.json", {"audio/GameplayMusic.ogg", "audio/NightWhispers.wav"}},
+      {"assets/levels/witch_trick.json", {"audio/WitchMusic.ogg", "audio/GorgeWind.wav"}},
+  };
+  for (const Case& c : cases) {
+    const test::ScenarioRun run = test::RunScenario(
+        "wait 10\ntap /Canvas/LevelDescriptionPanel/PlayButton\nwait 2\ndump played.json\nquit\n",
+        test::LevelContentArgs(test::LevelRow(c.level), {"--pref", "TutorialCompleted=int:1"}));
+    ASSERT_EQ(run.status, 0) << c.level << run.output;
+    const nlohmann::json started = run.Dump("played.json")["audio"]["started"];
+    for (const char* clip : c.clips) EXPECT_TRUE(started.contains(clip)) << c.level << ": " << clip;
+  }
 }
 
 // With the music and sound settings off the same walk is silent: the level's own
@@ -89,7 +122,7 @@ TEST(SoundMix, TheSettingsSilenceMusicAndEverySound) {
   const nlohmann::json audio = run.Dump("walked.json")["audio"];
   EXPECT_TRUE(audio["effectsMuted"].get<bool>());
   EXPECT_FALSE(audio["started"].contains("audio/TypeTick.wav"));
-  const Loudness l = Measure(Samples((std::filesystem::path(run.workDir) / "mix.wav").string()));
+  const Loudness l = Measure(MixOf(run));
   // Silent but for the first milliseconds: the level's sources start before the
   // scene's audio manager applies the setting, and OpenAL Soft eases the gain down.
   EXPECT_LT(l.rms, 0.0005);
