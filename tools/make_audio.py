@@ -49,6 +49,8 @@ def main():
         write(os.path.join(out, name + ".wav"), wav_bytes(pcm))
         manifest[name + ".wav"] = {"seconds": round(len(pcm) / 2 / dsp.RATE, 3), "pcm_sha256": digest(pcm)}
     for name, mood in sorted(music.MOODS.items()):
+        if mood.seconds() < 60:
+            sys.exit("%s repeats after %.1f s; a loop should run a minute at least" % (name, mood.seconds()))
         pcm = pcm16(music.render(mood))
         if ogg:
             encode_ogg(pcm, os.path.join(out, name + ".ogg"))
