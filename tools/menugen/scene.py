@@ -2,7 +2,7 @@
 welcome-back reward, the sounds, and the lit stage the riders stand on in front of the
 menu camera."""
 from scenegen import roster
-from scenegen.content import obj, comp, call, material, model, LINKS, SETTINGS
+from scenegen.content import obj, comp, call, material, model, sound_entry as sound, LINKS, SETTINGS
 from scenegen.widgets import CANVAS
 from . import screens
 
@@ -42,11 +42,8 @@ def offline_reward():
 
 
 def audio_manager():
-    def sound(name, volume=1.0, loop=False, clip=None):
-        return {"name": name, "clip": ["audio/%s" % (clip or name + ".wav")], "volume": volume, "pitch": 1,
-                "loop": loop}
     return obj("AudioManager", [comp("AudioManager", sounds=[
-        sound("Button", volume=0.8), sound("GameComplete"), sound("Music", 0.5, True, "MenuMusic.ogg"),
+        sound("Button", volume=0.8), sound("GameComplete", duck=0.75), sound("Music", 0.5, True, "MenuMusic.ogg"),
         sound("PanelPop", 0.6), sound("CoinLand", 0.8)])])
 
 

@@ -1,6 +1,6 @@
 """The gameplay scene: game manager, sounds, camera, light, environment, HUD."""
 from . import dressing, levelkit, roster
-from .content import obj, comp, call, material, LEVEL_TABLE, LINKS, SETTINGS
+from .content import obj, comp, call, material, sound_entry as sound, LEVEL_TABLE, LINKS, SETTINGS
 from .hud import canvas, tutorial
 from .shortcuts import add_shortcuts
 
@@ -15,12 +15,6 @@ def game_manager():
 
 
 def audio_manager():
-    def sound(name, volume=1.0, loop=False, clip=None, duck=0.0):
-        entry = {"name": name, "clip": ["audio/%s" % (clip or name + ".wav")], "volume": volume, "pitch": 1,
-                 "loop": loop}
-        if duck:
-            entry["duck"] = duck
-        return entry
     # The outcome stings hold the music down while they play.
     return obj("AudioManager", [comp("AudioManager", sounds=[
         sound("Button", volume=0.8), sound("GameComplete", duck=0.75), sound("LevelFailed", duck=0.75),
