@@ -88,10 +88,26 @@ def highpass(x, hz):
     return list(map(lambda a, b: a - b, x, lowpass(x, hz)))
 
 
+def _bandpass(x, centre, q):
+    """One resonant two-pole band-pass (0 dB at `centre`)."""
+    w = TAU * centre / RATE
+    alpha = math.sin(w) / (2 * q)
+    a0 = 1 + alpha
+    b0, a1, a2 = alpha / a0, -2 * math.cos(w) / a0, (1 - alpha) / a0
+    x1 = x2 = y1 = y2 = 0.0
+    out = []
+    for v in x:
+        y = b0 * (v - x2) - a1 * y1 - a2 * y2
+        x2, x1, y2, y1 = x1, v, y1, y
+        out.append(y)
+    return out
+
+
 def band(x, centre, width):
-    """Two one-pole stages each side of the band: a gentle band-pass."""
-    return lowpass(lowpass(highpass(highpass(x, centre - width / 2), centre - width / 2),
-                           centre + width / 2), centre + width / 2)
+    """Noise (or anything) narrowed to `width` Hz round `centre`: two resonant stages,
+    so little hiss is left far from the band."""
+    q = max(0.3, centre / width)
+    return _bandpass(_bandpass(x, centre, q), centre, q)
 
 
 # Envelopes and shaping.
