@@ -24,6 +24,7 @@ void Sound::SetClipPaths(std::vector<std::string> paths) {
 void AudioManager::Awake() {
   GlobalAudioPlayer::audioPlayer = this;
   engine::AudioSystem::SetEffectsMuted(!SaveDataManager::sound());
+  engine::AudioSystem::SetMusicMuted(!SaveDataManager::music());
   source.clear();
   for (int i = 0; i < totalAudioSource; ++i) {
     engine::SceneObject* o =

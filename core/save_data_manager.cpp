@@ -26,6 +26,8 @@ bool SaveDataManager::music() {
 void SaveDataManager::set_music(bool on) {
   StoreSetting("Music", on);
   GlobalAudioPlayer::MusicOnOff();
+  // A level's own tune goes quiet with the scene's.
+  engine::AudioSystem::SetMusicMuted(!on);
 }
 bool SaveDataManager::sound() {
   return Setting("Sound");

@@ -33,7 +33,7 @@ Voice& AudioSource::voice() {
 
 VoiceSettings AudioSource::Settings(const Vec3& listener) const {
   VoiceSettings s;
-  const bool silenced = mute || (!music && AudioSystem::effectsMuted());
+  const bool silenced = mute || (music ? AudioSystem::musicMuted() : AudioSystem::effectsMuted());
   s.gain = silenced ? 0.0f : std::max(volume, 0.0f) * (1.0f - ducking_);
   s.pitch = pitch;
   s.loop = loop;

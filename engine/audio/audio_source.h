@@ -25,8 +25,8 @@ class AudioSource : public Component {
   float minDistance = 1.0f;
   float maxDistance = 500.0f;
   bool playOnAwake = true;
-  // Music: the music setting mutes it (the sound setting does not), and a sounding
-  // source with a `duck` lowers it.
+  // Music: muted with the music (AudioSystem::SetMusicMuted) rather than with the
+  // effects, and lowered by a sounding source with a `duck`.
   bool music = false;
   // While this source sounds, every other music source plays at (1 - duck) of its
   // volume: a sting over the music, or a level's own tune over the scene's.

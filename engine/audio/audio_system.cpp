@@ -20,7 +20,7 @@ struct State {
   std::unique_ptr<AudioDevice> device = CreateNullAudioDevice();
   std::vector<AudioSource*> sources;
   Vec3 listener{0.0f};
-  bool effectsMuted = false;
+  bool effectsMuted = false, musicMuted = false;
   std::vector<AudioSystem::Started> started;
   std::string mixTo;  // where a headless run's mix goes
   std::vector<int16_t> mix;
@@ -106,6 +106,7 @@ bool AudioSystem::Start(ServiceContext& context, std::string&) {
         for (const Started& s : startedClips()) started[s.clip] = s.count;
         return Json{{"device", AudioSystem::device().name()},
                     {"effectsMuted", effectsMuted()},
+                    {"musicMuted", musicMuted()},
                     {"started", started}};
       },
       this);
@@ -169,6 +170,14 @@ void AudioSystem::SetEffectsMuted(bool muted) {
 
 bool AudioSystem::effectsMuted() {
   return state().effectsMuted;
+}
+
+void AudioSystem::SetMusicMuted(bool muted) {
+  state().musicMuted = muted;
+}
+
+bool AudioSystem::musicMuted() {
+  return state().musicMuted;
 }
 
 const std::vector<AudioSystem::Started>& AudioSystem::startedClips() {

@@ -31,9 +31,12 @@ class AudioSystem : public Service, public FrameSystem {
   // Moves the listener and updates every active source, as each frame does.
   static void Update(float realSeconds);
 
-  // Silences every source but music (the game's sound setting); they keep playing.
+  // Silence every source but music (the game's sound setting), or every music source
+  // (its music setting); they keep playing.
   static void SetEffectsMuted(bool muted);
   static bool effectsMuted();
+  static void SetMusicMuted(bool muted);
+  static bool musicMuted();
 
   // Every clip started since the record was cleared, in the order each first
   // started, with how often: for the state dump and for checking what a play sounded.

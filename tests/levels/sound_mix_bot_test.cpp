@@ -111,21 +111,32 @@ TEST(SoundMix, EachLevelPlaysItsBedAndMusic) {
   }
 }
 
-// With the music and sound settings off the same walk is silent: the level's own
-// sources (the meadow, the boots) fall quiet as the table's effects do.
+// With the music and sound settings off a play is silent: the level's own sources
+// (the meadow, the boots, the witch's tune) fall quiet as the table's sounds do.
 TEST(SoundMix, TheSettingsSilenceMusicAndEverySound) {
-  const test::ScenarioRun run = test::RunScenario(
-      kWalk,
-      test::LevelContentArgs(0, {"--pref", "TutorialCompleted=int:1", "--pref", "Music=string:Off",
-                                 "--pref", "Sound=string:Off", "--mix-to", "mix.wav"}));
-  ASSERT_EQ(run.status, 0) << run.output;
-  const nlohmann::json audio = run.Dump("walked.json")["audio"];
-  EXPECT_TRUE(audio["effectsMuted"].get<bool>());
-  EXPECT_FALSE(audio["started"].contains("audio/TypeTick.wav"));
-  const Loudness l = Measure(MixOf(run));
-  // Silent but for the first milliseconds: the level's sources start before the
-  // scene's audio manager applies the setting, and OpenAL Soft eases the gain down.
-  EXPECT_LT(l.rms, 0.0005);
+  const char* start =
+      "wait 10\ntap /Canvas/LevelDescriptionPanel/PlayButton\nwait 3\ndump walked.json\nquit\n";
+  const struct {
+    const char* level;
+    const char* script;
+  } cases[] = {{"assets/levels/broken_starlight.json", kWalk},
+               {"assets/levels/witch_trick.json", start}};
+  for (const auto& c : cases) {
+    const test::ScenarioRun run = test::RunScenario(
+        c.script,
+        test::LevelContentArgs(test::LevelRow(c.level),
+                               {"--pref", "TutorialCompleted=int:1", "--pref", "Music=string:Off",
+                                "--pref", "Sound=string:Off", "--mix-to", "mix.wav"}));
+    ASSERT_EQ(run.status, 0) << c.level << run.output;
+    const nlohmann::json audio = run.Dump("walked.json")["audio"];
+    EXPECT_TRUE(audio["effectsMuted"].get<bool>()) << c.level;
+    EXPECT_TRUE(audio["musicMuted"].get<bool>()) << c.level;
+    EXPECT_FALSE(audio["started"].contains("audio/TypeTick.wav")) << c.level;
+    const Loudness l = Measure(MixOf(run));
+    // Silent but for the first milliseconds: the level's sources start before the
+    // scene's audio manager applies the settings, and OpenAL Soft eases the gain down.
+    EXPECT_LT(l.rms, 0.0005) << c.level;
+  }
 }
 
 }  // namespace

@@ -179,7 +179,7 @@ namespace {
 
 // A sting ducks every music source but a sting's own, quickly, and lets it back up
 // gently once the sting ends; a level tune with a full duck silences the scene's.
-TEST_F(AudioSourceTest, StingsDuckTheMusicAndTheSoundSettingSilencesEffects) {
+TEST_F(AudioSourceTest, StingsDuckTheMusicAndTheSettingsSilenceEffectsOrMusic) {
   auto clip = Decoded(Wav(1, 8000, 16, 2.0f));
   auto make = [&](const char* name, bool music, float duck) {
     auto* s = world.CreateObject(name)->AddComponent<AudioSource>();
@@ -211,6 +211,10 @@ TEST_F(AudioSourceTest, StingsDuckTheMusicAndTheSoundSettingSilencesEffects) {
   EXPECT_EQ(tune->Settings({}).gain, 1.0f);
   AudioSystem::SetEffectsMuted(false);
   EXPECT_EQ(source->Settings({}).gain, 1.0f);
+  AudioSystem::SetMusicMuted(true);
+  EXPECT_EQ(tune->Settings({}).gain, 0.0f);
+  EXPECT_EQ(source->Settings({}).gain, 1.0f);
+  AudioSystem::SetMusicMuted(false);
 }
 
 }  // namespace
