@@ -5,6 +5,7 @@
 #include "core/time_to_live.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
+#include "engine/audio/audio_system.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/scene/world.h"
@@ -22,6 +23,8 @@ void Sound::SetClipPaths(std::vector<std::string> paths) {
 
 void AudioManager::Awake() {
   GlobalAudioPlayer::audioPlayer = this;
+  engine::AudioSystem::SetEffectsMuted(!SaveDataManager::sound());
+  engine::AudioSystem::SetMusicMuted(!SaveDataManager::music());
   source.clear();
   for (int i = 0; i < totalAudioSource; ++i) {
     engine::SceneObject* o =
@@ -66,6 +69,7 @@ void AudioManager::Play(const std::string& name) {
   out.loop = s->loop;
   out.SetClip(s->clip[rand]);
   out.spatialBlend = 0;
+  out.duck = s->duck;
   out.Play();
 }
 
@@ -90,6 +94,7 @@ void AudioManager::PlayMusic(const std::string& musicName) {
   engine::SceneObject* o =
       gameObject().world().CreateObject("Music", nullptr, gameObject().scene());
   music = o->AddComponent<engine::AudioSource>();
+  music->music = true;
   for (const Sound& s : sounds) {
     if (s.name != musicName) continue;
     music->SetClip(s.clip.empty() ? nullptr : s.clip[0]);

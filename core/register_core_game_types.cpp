@@ -14,7 +14,8 @@ void RegisterCoreGameTypes() {
       .Property("clip", &Sound::clipPaths, &Sound::SetClipPaths)
       .Field("volume", &Sound::volume)
       .Field("pitch", &Sound::pitch)
-      .Field("loop", &Sound::loop);
+      .Field("loop", &Sound::loop)
+      .Field("duck", &Sound::duck);
   TypeBuilder<AudioManager>("AudioManager")
       .Field("sounds", &AudioManager::sounds)
       .Field("rand", &AudioManager::rand)

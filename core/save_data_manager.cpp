@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/global_audio_player.h"
+#include "engine/audio/audio_system.h"
 #include "engine/platform/pref_store.h"
 #include "engine/reflect/static_values.h"
 
@@ -25,12 +26,16 @@ bool SaveDataManager::music() {
 void SaveDataManager::set_music(bool on) {
   StoreSetting("Music", on);
   GlobalAudioPlayer::MusicOnOff();
+  // A level's own tune goes quiet with the scene's.
+  engine::AudioSystem::SetMusicMuted(!on);
 }
 bool SaveDataManager::sound() {
   return Setting("Sound");
 }
 void SaveDataManager::set_sound(bool on) {
   StoreSetting("Sound", on);
+  // The level's own sources (a stream, a laser, the hooves) fall silent with it.
+  engine::AudioSystem::SetEffectsMuted(!on);
 }
 bool SaveDataManager::vibration() {
   return Setting("vibration");

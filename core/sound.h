@@ -8,7 +8,8 @@ class AudioClip;
 }
 
 // One named sound of a scene's sound table: its clip variants (one is picked at random
-// for each play), volume, pitch and loop flag.
+// for each play), volume, pitch and loop flag, and how far it holds the music down
+// while it plays (0: not at all; the outcome stings duck it).
 struct Sound {
   Sound() = default;
   explicit Sound(std::string names) : name(std::move(names)) {}
@@ -18,6 +19,7 @@ struct Sound {
   float volume = 1.0f;
   float pitch = 1.0f;
   bool loop = false;
+  float duck = 0.0f;
 
   // The clips as content names them ("audio/Button.wav").
   std::vector<std::string> clipPaths() const;

@@ -51,6 +51,7 @@ void RegisterCutScenes() {
                    .Field("delayTime", &TypeText::delayTime)
                    .Field("paragraph", &TypeText::paragraph)
                    .Field("strtext", &TypeText::strtext)
+                   .Field("tickSound", &TypeText::tickSound)
                    .Op("Initialize", &TypeText::Initialize)
                    .Op("StartDialog", &TypeText::StartDialog);
   typer.Op("SetTextRoutine", &TypeText::SetTextRoutine);

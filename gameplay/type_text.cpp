@@ -1,5 +1,6 @@
 #include "gameplay/type_text.h"
 
+#include "core/global_audio_player.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/text.h"
 
@@ -33,6 +34,7 @@ engine::Routine TypeText::SetTextRoutine(std::string text) {
   while (i < text.size()) {
     if (text[i] != '<') {
       paragraph->text += startTag + text[i] + endTag;
+      if (text[i] != ' ') GlobalAudioPlayer::Play(tickSound);
       co_await engine::Wait::Seconds(delayTime);
       ++i;
     } else if (startTag.empty()) {

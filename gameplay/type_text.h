@@ -18,6 +18,8 @@ class TypeText : public engine::Component {
   float delayTime = 0.025f;
   engine::Ref<engine::Text> paragraph;
   std::string strtext;
+  // The sound of each typed character but spaces (empty: typed silently).
+  std::string tickSound;
 
   void OnEnable() override;
 

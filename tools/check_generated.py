@@ -28,6 +28,9 @@ GENERATORS = [
     ("tools/make_animators.py", "content"),
     ("tools/make_practice_fixture.py", "tests/data/practice_level"),
     ("tools/make_icons.py", "packaging/icons"),
+    # The Ogg files are left out: another Vorbis encoder writes other bytes for the
+    # same samples, whose hashes the manifest holds.
+    ("tools/make_audio.py --no-ogg", "content"),
 ]
 
 
@@ -58,7 +61,8 @@ def same(written, committed):
 
 
 def stale_files(repo, generator, target, out):
-    subprocess.run([sys.executable, os.path.join(repo, generator), out], check=True)
+    script, *flags = generator.split()
+    subprocess.run([sys.executable, os.path.join(repo, script), out, *flags], check=True)
     for folder, _, files in os.walk(out):
         for name in files:
             written = os.path.join(folder, name)

@@ -35,6 +35,8 @@ class Animator : public Component {
   // picks the gait and the rate of the clip.
   void SetGroundSpeed(float metresPerSecond) { groundSpeed_ = metresPerSecond; }
   float groundSpeed() const { return groundSpeed_; }
+  // Seconds into the playing state's clip, at the clip's rate.
+  float stateTime() const { return stateTime_; }
 
   // The object has just been put somewhere else at once from the world pose `from`:
   // its parts are drawn where they were and glide to their pose over the controller's

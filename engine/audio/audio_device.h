@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/base/math.h"
 
@@ -43,10 +45,18 @@ class AudioDevice {
   virtual const char* name() const = 0;
   virtual std::unique_ptr<Voice> CreateVoice() = 0;
   virtual void SetListener(const Vec3& position, const Vec3& forward, const Vec3& up) = 0;
+  // A device that mixes into memory appends `frames` stereo frames of its mix to
+  // `out` and says true; a device with a real output (or none) says false.
+  virtual bool Render(std::vector<int16_t>&, int /*frames*/) { return false; }
+  // Frames a second of the mix Render gives.
+  virtual int mixRate() const { return 0; }
 };
 
 std::unique_ptr<AudioDevice> CreateNullAudioDevice();
 // Null when no output device can be opened.
 std::unique_ptr<AudioDevice> CreateOpenAlDevice();
+// OpenAL Soft's loopback device (ALC_SOFT_loopback): the same mixing, into memory at
+// `rate` frames a second, stereo. Null when the library lacks the extension.
+std::unique_ptr<AudioDevice> CreateOpenAlLoopbackDevice(int rate);
 
 }  // namespace engine

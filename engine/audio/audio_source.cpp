@@ -33,7 +33,8 @@ Voice& AudioSource::voice() {
 
 VoiceSettings AudioSource::Settings(const Vec3& listener) const {
   VoiceSettings s;
-  s.gain = mute ? 0.0f : std::max(volume, 0.0f);
+  const bool silenced = mute || (music ? AudioSystem::musicMuted() : AudioSystem::effectsMuted());
+  s.gain = silenced ? 0.0f : std::max(volume, 0.0f) * (1.0f - ducking_);
   s.pitch = pitch;
   s.loop = loop;
   const float blend = std::clamp(spatialBlend, 0.0f, 1.0f);
@@ -45,6 +46,7 @@ VoiceSettings AudioSource::Settings(const Vec3& listener) const {
 
 void AudioSource::Play() {
   if (!clip_) return;
+  AudioSystem::NoteStarted(clip_->name);
   voice().Play(clip_, Settings(AudioSystem::listenerPosition()));
 }
 

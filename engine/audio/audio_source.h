@@ -25,6 +25,12 @@ class AudioSource : public Component {
   float minDistance = 1.0f;
   float maxDistance = 500.0f;
   bool playOnAwake = true;
+  // Music: muted with the music (AudioSystem::SetMusicMuted) rather than with the
+  // effects, and lowered by a sounding source with a `duck`.
+  bool music = false;
+  // While this source sounds, every other music source plays at (1 - duck) of its
+  // volume: a sting over the music, or a level's own tune over the scene's.
+  float duck = 0.0f;
 
   const std::shared_ptr<AudioClip>& clip() const { return clip_; }
   void SetClip(std::shared_ptr<AudioClip> clip) { clip_ = std::move(clip); }
@@ -48,6 +54,9 @@ class AudioSource : public Component {
   Voice& voice();
   // The voice while it sounds (playing, not paused); null otherwise.
   Voice* soundingVoice() const { return voice_ && voice_->playing() ? voice_.get() : nullptr; }
+  // How far the music is held down now (0: not at all), eased by the audio system.
+  float ducking() const { return ducking_; }
+  void SetDucking(float amount) { ducking_ = amount; }
 
   void OnEnable() override;
   void OnDisable() override;
@@ -55,6 +64,7 @@ class AudioSource : public Component {
  private:
   std::shared_ptr<AudioClip> clip_;
   std::unique_ptr<Voice> voice_;
+  float ducking_ = 0.0f;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/base/math.h"
@@ -29,6 +30,23 @@ class AudioSystem : public Service, public FrameSystem {
   static Vec3 listenerPosition();
   // Moves the listener and updates every active source, as each frame does.
   static void Update(float realSeconds);
+
+  // Silence every source but music (the game's sound setting), or every music source
+  // (its music setting); they keep playing.
+  static void SetEffectsMuted(bool muted);
+  static bool effectsMuted();
+  static void SetMusicMuted(bool muted);
+  static bool musicMuted();
+
+  // Every clip started since the record was cleared, in the order each first
+  // started, with how often: for the state dump and for checking what a play sounded.
+  struct Started {
+    std::string clip;
+    int count = 0;
+  };
+  static const std::vector<Started>& startedClips();
+  static void NoteStarted(const std::string& clip);
+  static void ClearStarted();
 
   static void Add(AudioSource* source);
   static void Remove(AudioSource* source);

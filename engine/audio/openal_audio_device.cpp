@@ -1,5 +1,6 @@
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <AL/alext.h>
 
 #include <map>
 
@@ -58,7 +59,8 @@ class OpenAlVoice : public Voice {
 
 class OpenAlDevice : public AudioDevice {
  public:
-  OpenAlDevice(ALCdevice* device, ALCcontext* context) : device_(device), context_(context) {
+  OpenAlDevice(ALCdevice* device, ALCcontext* context, int mixRate = 0)
+      : device_(device), context_(context), mixRate_(mixRate) {
     alDistanceModel(AL_INVERSE_DISTANCE_CLAMPED);
   }
   ~OpenAlDevice() override {
@@ -67,7 +69,17 @@ class OpenAlDevice : public AudioDevice {
     alcDestroyContext(context_);
     alcCloseDevice(device_);
   }
-  const char* name() const override { return "OpenAL"; }
+  const char* name() const override { return mixRate_ ? "OpenAL loopback" : "OpenAL"; }
+  int mixRate() const override { return mixRate_; }
+  bool Render(std::vector<int16_t>& out, int frames) override {
+    if (!mixRate_ || frames <= 0) return false;
+    static const auto render = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(
+        alcGetProcAddress(device_, "alcRenderSamplesSOFT"));
+    const size_t at = out.size();
+    out.resize(at + static_cast<size_t>(frames) * 2);
+    render(device_, out.data() + at, frames);
+    return true;
+  }
   std::unique_ptr<Voice> CreateVoice() override { return std::make_unique<OpenAlVoice>(*this); }
   void SetListener(const Vec3& position, const Vec3& forward, const Vec3& up) override {
     alListener3f(AL_POSITION, position.x, position.y, -position.z);
@@ -90,6 +102,7 @@ class OpenAlDevice : public AudioDevice {
  private:
   ALCdevice* device_;
   ALCcontext* context_;
+  int mixRate_;
   std::map<uint64_t, ALuint> buffers_;
 };
 
@@ -118,6 +131,28 @@ std::unique_ptr<AudioDevice> CreateOpenAlDevice() {
     return nullptr;
   }
   return std::make_unique<OpenAlDevice>(device, context);
+}
+
+std::unique_ptr<AudioDevice> CreateOpenAlLoopbackDevice(int rate) {
+  if (!alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback")) return nullptr;
+  const auto open = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(
+      alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
+  ALCdevice* device = open ? open(nullptr) : nullptr;
+  if (!device) return nullptr;
+  const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT,
+                               ALC_STEREO_SOFT,
+                               ALC_FORMAT_TYPE_SOFT,
+                               ALC_SHORT_SOFT,
+                               ALC_FREQUENCY,
+                               rate,
+                               0};
+  ALCcontext* context = alcCreateContext(device, attributes);
+  if (!context || !alcMakeContextCurrent(context)) {
+    if (context) alcDestroyContext(context);
+    alcCloseDevice(device);
+    return nullptr;
+  }
+  return std::make_unique<OpenAlDevice>(device, context, rate);
 }
 
 }  // namespace engine

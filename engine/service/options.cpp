@@ -136,6 +136,7 @@ std::map<std::string, Setter> ValuedOptions(Options& out) {
       {"--utc-offset", [&](const std::string& v) { return UtcOffset(v, out.utcOffset); }},
       {"--script", [&](const std::string& v) { return Text(v, out.script); }},
       {"--log", [&](const std::string& v) { return Text(v, out.log); }},
+      {"--mix-to", [&](const std::string& v) { return Text(v, out.mixTo); }},
       {"--window",
        [&](const std::string& v) { return WindowSize(v, out.windowWidth, out.windowHeight); }},
       {"--device", [&](const std::string& v) { return Device(v, out.device); }},
@@ -158,6 +159,7 @@ std::string Usage() {
          "  --utc-offset +HH:MM      the local time zone's offset from UTC\n"
          "  --script FILE            run a scenario script, then exit\n"
          "  --log FILE               debug log (default: standard error)\n"
+         "  --mix-to FILE            headless: mix the sounds in memory, write them as WAV\n"
          "  --window WxH             the window's size in pixels, and the screen of headless "
          "runs (default 1280x720)\n"
          "  --paced                  a scripted window's frames take real time, held to the "

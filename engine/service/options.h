@@ -29,6 +29,9 @@ struct Options {
   std::string utcOffset;
   std::string script;
   std::string log;
+  // Headless runs: mix every sound through OpenAL Soft in memory and write it here
+  // (a 16-bit stereo WAV file) when the run ends.
+  std::string mixTo;
   // The window's size in pixels (and the headless screen's); 0 keeps the app's own.
   int windowWidth = 0;
   int windowHeight = 0;

@@ -73,6 +73,8 @@ TEST(GameTypes, EveryFieldRoundTripsThroughContentAndTheDump) {
                                    {"GifPlayer.gif", "dot.gif"},
                                    {"AudioSource.clip", "tick.wav"},
                                    {"Sound.clip", Json::array({"tick.wav"})},
+                                   {"FootfallGait.clip", "tick.wav"},
+                                   {"FootfallGait.leaveClip", "tick.wav"},
                                    {"MeshRenderer.mesh", "Sphere"},
                                    {"BoxCollider.size", Json::array({1.5, 2.5, 3.25})},
                                    {"MeshCollider.triangles", Json::array({0, 1, 1})},

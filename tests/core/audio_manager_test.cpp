@@ -3,6 +3,7 @@
 #include "core/global_audio_player.h"
 #include "core/save_data_manager.h"
 #include "engine/audio/audio_source.h"
+#include "engine/audio/audio_system.h"
 #include "engine/content/content_library.h"
 #include "engine/scene/world.h"
 #include "store_fixture.h"
@@ -22,8 +23,11 @@ class AudioManagerTest : public test::FreshStore {
     Sound button("Button");
     button.SetClipPaths({"audio/Button.wav"});
     Sound music("Music");
-    music.SetClipPaths({"audio/Music.ogg"});
-    manager->sounds = {button, music};
+    music.SetClipPaths({"audio/MenuMusic.ogg"});
+    Sound win("GameComplete");
+    win.SetClipPaths({"audio/GameComplete.wav"});
+    win.duck = 0.75f;
+    manager->sounds = {button, music, win};
     o->SetActive(true);
   }
 };
@@ -65,6 +69,26 @@ TEST_F(AudioManagerTest, MusicLoopsAndTheSettingMutesWithoutRestarting) {
   GlobalAudioPlayer::PlayMusic("Missing");
   EXPECT_EQ(manager->music->gameObject().name(), "Music");
   EXPECT_FALSE(manager->music->isPlaying());
+}
+
+// A sting's entry holds the music down while it plays; a click leaves it be. The sound
+// setting, stored or read at the manager's start, silences every effect source.
+TEST_F(AudioManagerTest, StingsDuckTheMusicAndTheSoundSettingReachesEverySource) {
+  GlobalAudioPlayer::PlayMusic("Music");
+  EXPECT_TRUE(manager->music->music);
+  GlobalAudioPlayer::Play("Button");
+  engine::AudioSystem::Update(0.2f);
+  EXPECT_FLOAT_EQ(manager->music->Settings({}).gain, 1.0f);
+  GlobalAudioPlayer::Play("GameComplete");
+  EXPECT_EQ(manager->source[manager->index]->duck, 0.75f);
+  engine::AudioSystem::Update(0.2f);
+  EXPECT_NEAR(manager->music->Settings({}).gain, 0.25f, 1e-4f);
+
+  SaveDataManager::set_sound(false);
+  EXPECT_EQ(manager->source[manager->index]->Settings({}).gain, 0.0f);
+  EXPECT_GT(manager->music->Settings({}).gain, 0.0f);
+  SaveDataManager::set_sound(true);
+  EXPECT_EQ(manager->source[manager->index]->Settings({}).gain, 1.0f);
 }
 
 TEST_F(AudioManagerTest, RequestsAreIgnoredOnceTheManagerIsGone) {

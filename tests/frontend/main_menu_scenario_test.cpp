@@ -38,7 +38,7 @@ TEST(MainMenuScenario, BootFillsTheBarWhileTheMenuLoadsThenHandsOver) {
   // The menu's music starts as the menu is built, on a player's very first start too.
   const json music = test::ObjectAt(menu, "/Music");
   ASSERT_FALSE(music.is_null());
-  EXPECT_EQ(test::FieldOf(music, "AudioSource", "clip"), "audio/Music.ogg");
+  EXPECT_EQ(test::FieldOf(music, "AudioSource", "clip"), "audio/MenuMusic.ogg");
   EXPECT_EQ(test::FieldOf(music, "AudioSource", "isPlaying"), true);
 }
 

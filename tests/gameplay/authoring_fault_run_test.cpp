@@ -47,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "content error: templates/character_rider_horse.json: object "
                  "/RiderHorse/Horse/Body/AI: field active: "},
         FaultRun{"RequiredReference",
-                 {"scenes/gameplay.json", "/objects/0/components/0/fields/uiManager", ""},
+                 {"scenes/gameplay.json", "/objects/1/components/0/fields/uiManager", ""},
                  "2",
                  1,
                  "content error: scenes/gameplay.json: object /GameManager: field uiManager: "},
@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "content error: scenes/gameplay.json: object /Environment/Tree3/Crown/Mesh: "
                  "field MeshRenderer.material: \"../assets/gameplay/leaves.json\": a \"..\" step"},
         FaultRun{"SoundNoDecoderReads",
-                 {"scenes/gameplay.json", "/objects/1/components/0/fields/sounds/0/clip/0",
+                 {"scenes/gameplay.json", "/objects/0/components/0/fields/sounds/0/clip/0",
                   R"("scenes/build.json")"},
                  "2",
                  1,

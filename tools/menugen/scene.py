@@ -3,7 +3,7 @@ welcome-back reward, the sounds, and the lit stage the riders stand on in front 
 menu camera."""
 from scenegen import roster
 from scenegen.graphics_quality import graphics_settings
-from scenegen.content import obj, comp, call, material, model, LINKS, SETTINGS
+from scenegen.content import obj, comp, call, material, model, sound_entry as sound, LINKS, SETTINGS
 from scenegen.widgets import CANVAS
 from . import promotion, screens
 
@@ -43,10 +43,9 @@ def offline_reward():
 
 
 def audio_manager():
-    def sound(name, ext="wav", volume=1.0, loop=False):
-        return {"name": name, "clip": ["audio/%s.%s" % (name, ext)], "volume": volume, "pitch": 1, "loop": loop}
     return obj("AudioManager", [comp("AudioManager", sounds=[
-        sound("Button", volume=0.8), sound("GameComplete"), sound("Music", "ogg", 0.5, True)])])
+        sound("Button", volume=0.8), sound("GameComplete", duck=0.75), sound("Music", 0.5, True, "MenuMusic.ogg"),
+        sound("PanelPop", 0.6), sound("CoinLand", 0.8)])])
 
 
 def stage():

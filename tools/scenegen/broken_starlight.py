@@ -221,6 +221,7 @@ def coins():
 
 def sounds():
     return obj("Sounds", children=[
+        dict(levelkit.sound("Meadow", "Meadow.wav", 0.45, loop=True), active=True),
         levelkit.sound("HandWorkSound", "HandWork.wav", 0.8, loop=True),
         levelkit.sound("LaserSound", "Laser.wav", 0.7, loop=True),
         levelkit.sound("NetExplosionSound", "NetExplosion.wav"),

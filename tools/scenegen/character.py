@@ -2,6 +2,7 @@
 lists them), and the shop's showpieces of each: the rider and the horse standing alone."""
 from .content import obj, comp, call, part, material, model
 from .widgets import HUD_BUTTONS
+from make_animators import HORSE_GAITS, RIDER_GAITS
 
 
 def hud_relays(r):
@@ -11,6 +12,21 @@ def hud_relays(r):
     return [relay("PlayerRunButton", "Run"), relay("PlayerWalkButton", "Walk"),
             relay("PlayerJumpButton", "Jump"), relay("MountButton", "Mount"),
             relay("DismountButton", "Dismount")]
+
+
+def footfalls(gaits, clips, prefix="", jump_volume=0.8):
+    """Steps in time with the animator's legs: each gait of the animator table with
+    its stride rate and footfalls, sounding its clip; a jump whooshes and lands."""
+    steps = [{"state": prefix + g.name, "strideRate": round(g.stride_rate(), 4),
+              "footfalls": sorted(set(g.footfalls.values())), "clip": "audio/%s.wav" % clips[g.name][0],
+              "volume": clips[g.name][1]} for g in gaits]
+    jump = {"state": "Jump", "strideRate": 1, "footfalls": [0.0], "clip": "audio/Jump.wav",
+            "leaveClip": "audio/Land.wav", "volume": jump_volume}
+    return comp("FootfallSounds", gaits=steps + [jump])
+
+
+HOOVES = {"Walk": ("HoofWalk", 0.5), "Trot": ("HoofTrot", 0.6), "Gallop": ("HoofGallop", 0.75)}
+BOOTS = {"Walk": ("Footstep", 0.5), "Run": ("Footstep", 0.7)}
 
 
 def rider_body(look):
@@ -37,6 +53,7 @@ def rider(look):
                         call(HUD_BUTTONS + "DismountButton", "SetActive", True)],
              onDismounted=[call(HUD_BUTTONS + "DismountButton", "SetActive", False)]),
         comp("Animator", controller="assets/anim/rider_animator.json"),
+        footfalls(RIDER_GAITS, BOOTS, jump_volume=0.5),
         comp("Stats", stats=[{"name": "Health", "value": 100, "maxValue": 100,
                               "onValueChanged": [call("scene:/GameManager", "PlayerHealthSliderChange")]}]),
         comp("PlayerController", PathDirectionStartPos=r + "/PathStart"),
@@ -80,6 +97,7 @@ def horse(coat):
         comp("AnimalController", useInput=False, walkSpeed=3.5, runSpeed=9, turnSpeed=400,
              modes=[{"id": 1, "ability": 1, "parameter": "Rear", "duration": 1.5}]),
         comp("Animator", controller="assets/anim/horse_animator.json"),
+        footfalls(HORSE_GAITS, HOOVES),
     ], [body], tag="Animal", position=[2.5, 0, 6])
 
 

@@ -37,6 +37,16 @@ def comp(kind, **fields):
     return c
 
 
+def sound_entry(name, volume=1.0, loop=False, clip=None, duck=0.0):
+    """An entry of a scene's sound table: its clip is audio/NAME.wav unless named; a
+    `duck` holds the music down while it plays."""
+    entry = {"name": name, "clip": ["audio/%s" % (clip or name + ".wav")], "volume": volume, "pitch": 1,
+             "loop": loop}
+    if duck:
+        entry["duck"] = duck
+    return entry
+
+
 def call(target, op, arg=None, component=None):
     b = {"target": target, "op": op}
     if component:

@@ -2,7 +2,7 @@
 from . import dressing, leaderboard_ui, levelkit, roster
 from .countdown_ui import ROOT as COUNTDOWN
 from .graphics_quality import graphics_settings
-from .content import obj, comp, call, material, LEVEL_TABLE, LINKS, SETTINGS
+from .content import obj, comp, call, material, sound_entry as sound, LEVEL_TABLE, LINKS, SETTINGS
 from .hud import canvas, tutorial
 from .shortcuts import add_shortcuts
 
@@ -18,11 +18,12 @@ def game_manager():
 
 
 def audio_manager():
-    def sound(name, ext="wav", volume=1.0, loop=False):
-        return {"name": name, "clip": ["audio/%s.%s" % (name, ext)], "volume": volume, "pitch": 1, "loop": loop}
+    # The outcome stings hold the music down while they play.
     return obj("AudioManager", [comp("AudioManager", sounds=[
-        sound("Button", volume=0.8), sound("GameComplete"), sound("LevelFailed"), sound("GameOver"),
-        sound("RockBreak"), sound("Music", "ogg", 0.5, True)])])
+        sound("Button", volume=0.8), sound("GameComplete", duck=0.75), sound("LevelFailed", duck=0.75),
+        sound("GameOver", duck=0.75), sound("RockBreak"), sound("Music", 0.5, True, "GameplayMusic.ogg"),
+        sound("PanelPop", 0.6), sound("TypeTick", 0.5), sound("Alarm", 0.9), sound("Jump", 0.8),
+        sound("Land", 0.9), sound("CoinLand", 0.8)])])
 
 
 def environment():
@@ -33,8 +34,10 @@ def environment():
 
 def scene():
     return {"objects": [
-        game_manager(),
+        # The audio manager first: the level the game manager builds as it is created
+        # starts its sounds at once, under the stored sound setting.
         audio_manager(),
+        game_manager(),
         obj("Main Camera", [comp("Camera", fieldOfView=60, nearClipPlane=0.3, farClipPlane=500),
                             comp("CameraBrain", blendTime=0.5)], tag="MainCamera", position=[0, 3, -7]),
         obj("Sun", [comp("Light", color=[1, 0.96, 0.88, 1], intensity=1.1, shadows=True)], rotation=[50, -30, 0]),

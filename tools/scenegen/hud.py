@@ -197,7 +197,7 @@ def cash_group(path, start, target):
     spots = [(-330, 110), (-400, 20), (-330, -70), (330, 110), (400, 20), (330, -70)]
     pieces = [obj("Cash%d" % i, [rect([0.5, 0.5], list(spot), [72, 72]), image(WHITE, False, "coin", True)])
               for i, spot in enumerate(spots)]
-    return obj("CashCollection", [stretch(), comp("AudioSource", playOnAwake=False),
+    return obj("CashCollection", [stretch(), comp("AudioSource", clip="audio/CoinLand.wav", volume=0.8, playOnAwake=False),
                                   comp("CashCollectionControll", TargetPosition=target, StartingPosition=start)],
                pieces, active=False)
 
@@ -307,7 +307,7 @@ def story_panel():
     return obj("CutSceneStoryPanel", [
         comp("RectTransform", anchorMin=[0, 0], anchorMax=[1, 0], pivot=[0.5, 0], anchoredPosition=[0, 40],
              sizeDelta=[-300, 220]), skin(PANEL, "panel", False, 1.2)], [
-        label("CutSceneStoryText", "", size=44, extra=[comp("TypeText", paragraph=text + "#Text")])],
+        label("CutSceneStoryText", "", size=44, extra=[comp("TypeText", paragraph=text + "#Text", tickSound="TypeTick")])],
         active=False)
 
 

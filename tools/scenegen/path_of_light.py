@@ -264,7 +264,8 @@ def hollow():
 
 
 def sounds():
-    return obj("Sounds", children=[levelkit.sound("GlowHum", "GlowHum.wav", 0.5, loop=True),
+    return obj("Sounds", children=[dict(levelkit.sound("Meadow", "Meadow.wav", 0.45, loop=True), active=True),
+                                   levelkit.sound("GlowHum", "GlowHum.wav", 0.5, loop=True),
                                    levelkit.sound("StarChime", "StarChime.wav", 0.9)])
 
 

@@ -130,5 +130,6 @@ def panel(name, children, box, color=PANEL, active=False, extra=()):
     whole panel pops in; its dim reaches far past the screen's edges, so it still
     covers the screen at the start of the pop."""
     card = obj("Card", [rect([0.5, 0.5], [0, 0], list(box)), skin(color, "panel", False, 1.6)])
-    return obj(name, [stretch(-1000), image(SHADE), comp("PopIn", fromScale=0.6, duration=0.3), *extra],
+    return obj(name, [stretch(-1000), image(SHADE), comp("PopIn", fromScale=0.6, duration=0.3),
+                      comp("AudioSource", clip="audio/PanelPop.wav", volume=0.5), *extra],
                [card, *children], active=active)

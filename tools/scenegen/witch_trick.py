@@ -147,6 +147,14 @@ def house():
             obj("InRoomPosition", position=[x0 - 0.4, 0, z0 + 0.2], rotation=[0, 45, 0])]
 
 
+def witch_music():
+    """The witch's own tune, in place of the scene's: it is music (the music setting
+    mutes it) and holds the scene's music all the way down while it plays."""
+    tune = dict(levelkit.sound("WitchMusic", "WitchMusic.ogg", 0.5, loop=True), active=True)
+    tune["components"][0]["fields"].update(music=True, duck=1.0)
+    return tune
+
+
 def choice_panel():
     """The witch's offer, over the room: take her apple, or say no."""
     c = L + "/Canvas"
@@ -244,6 +252,7 @@ def level():
                                     for z in COINS_Z]),
         # The wind in the gorge, all through the level.
         dict(levelkit.sound("GorgeWind", "GorgeWind.wav", 0.45, loop=True), active=True),
+        witch_music(),
         cuts(),
         scenery(),
         bounds(L, *terrain.walled_area(), {"Player": "PlayerPos", "Animal": "HorsePos"}),

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <numbers>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_system.h"
@@ -169,6 +171,98 @@ TEST_F(AudioSourceTest, SpatialBlendPlacesTheSoundBetweenListenerAndSource) {
   EXPECT_EQ(source->Settings(listener).minDistance, 4);
   source->spatialBlend = 0.5f;
   EXPECT_EQ(source->Settings(listener).position, engine::Vec3(5, 0, 1));
+}
+
+}  // namespace
+
+namespace {
+
+// A sting ducks every music source but a sting's own, quickly, and lets it back up
+// gently once the sting ends; a level tune with a full duck silences the scene's.
+TEST_F(AudioSourceTest, StingsDuckTheMusicAndTheSettingsSilenceEffectsOrMusic) {
+  auto clip = Decoded(Wav(1, 8000, 16, 2.0f));
+  auto make = [&](const char* name, bool music, float duck) {
+    auto* s = world.CreateObject(name)->AddComponent<AudioSource>();
+    s->SetClip(clip);
+    s->music = music;
+    s->duck = duck;
+    s->loop = music;
+    return s;
+  };
+  AudioSource* scene = make("SceneMusic", true, 0);
+  AudioSource* tune = make("LevelTune", true, 1.0f);
+  source->SetClip(Decoded(Wav(1, 8000, 16, 0.5f)));
+  source->duck = 0.75f;
+  scene->Play();
+  Seconds(0.1f);
+  EXPECT_FLOAT_EQ(scene->Settings({}).gain, 1.0f);
+  source->Play();  // the sting
+  Seconds(0.2f);
+  EXPECT_NEAR(scene->Settings({}).gain, 0.25f, 0.01f);
+  Seconds(1.0f);  // over: back up within a second
+  EXPECT_NEAR(scene->Settings({}).gain, 1.0f, 0.01f);
+  tune->Play();
+  Seconds(0.3f);
+  EXPECT_NEAR(scene->Settings({}).gain, 0.0f, 0.01f);
+  EXPECT_NEAR(tune->Settings({}).gain, 1.0f, 0.01f);  // not by its own duck
+
+  AudioSystem::SetEffectsMuted(true);
+  EXPECT_EQ(source->Settings({}).gain, 0.0f);
+  EXPECT_EQ(tune->Settings({}).gain, 1.0f);
+  AudioSystem::SetEffectsMuted(false);
+  EXPECT_EQ(source->Settings({}).gain, 1.0f);
+  AudioSystem::SetMusicMuted(true);
+  EXPECT_EQ(tune->Settings({}).gain, 0.0f);
+  EXPECT_EQ(source->Settings({}).gain, 1.0f);
+  AudioSystem::SetMusicMuted(false);
+}
+
+}  // namespace
+
+namespace {
+
+// A second of a 440 Hz tone.
+std::shared_ptr<AudioClip> Tone() {
+  auto clip = std::make_shared<AudioClip>();
+  clip->frequency = 22050;
+  for (int i = 0; i < 22050; ++i)
+    clip->samples.push_back(
+        static_cast<int16_t>(8000 * std::sin(i * 2 * std::numbers::pi * 440 / 22050)));
+  return clip;
+}
+
+double Rms(const std::vector<int16_t>& mix) {
+  double sum = 0;
+  for (int16_t v : mix) sum += double(v) * v;
+  return mix.empty() ? 0 : std::sqrt(sum / mix.size());
+}
+
+// Mixed for real by OpenAL Soft (into memory): a placed sound fades with its distance
+// from the listener beyond its minimum distance; a flat one does not.
+TEST_F(AudioSourceTest, PlacedSoundsFadeWithDistanceInTheRealMix) {
+  auto device = engine::CreateOpenAlLoopbackDevice(22050);
+  ASSERT_TRUE(device) << "OpenAL Soft without its loopback device";
+  AudioSystem::UseDevice(std::move(device));
+  source->SetClip(Tone());
+  source->loop = true;
+  auto loudness = [&](float blend, float metres) {
+    source->spatialBlend = blend;
+    source->minDistance = 2;
+    source->transform().SetPosition(AudioSystem::listenerPosition() + engine::Vec3(0, 0, metres));
+    source->Play();
+    AudioSystem::Update(0.05f);
+    std::vector<int16_t> mix;
+    AudioSystem::device().Render(mix, 2205);  // let the gain settle
+    mix.clear();
+    AudioSystem::device().Render(mix, 4410);
+    source->Stop();
+    return Rms(mix);
+  };
+  const double flat = loudness(0, 40), near = loudness(1, 2), far = loudness(1, 20);
+  AudioSystem::UseDevice(nullptr);
+  EXPECT_GT(flat, 1000);
+  EXPECT_NEAR(near / flat, 1.0, 0.2);  // within the minimum distance: full volume
+  EXPECT_NEAR(far / near, 0.1, 0.03);  // ten times as far: a tenth as loud
 }
 
 }  // namespace
