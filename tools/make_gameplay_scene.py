@@ -13,9 +13,11 @@ Writes, under CONTENT_DIR (default: the repository's content/):
   assets/gameplay/*.json                 the materials of the parts
   templates/levels/broken_starlight.json the Broken Starlight level (row 0) and its
   templates/levels/starlight_beam.json   laser beam; models/starlight_terrain.obj and
-                                         starlight_meadow.obj its ground and flowers
+                                         starlight_meadow_N.obj its ground and flowers
+                                         (the meadow in squares, dressing.meadow_tiles)
   templates/levels/shimmering_stream.json  the stream level, with its ground, water,
-  models/stream_{terrain,water_surface,bed,meadow}.obj   bed and meadow meshes
+  models/stream_{terrain,water_surface,bed}.obj,   bed and meadow meshes
+  models/stream_meadow_N.obj
   templates/levels/witch_trick.json      the Witch Trick level (scenegen/witch_trick.py),
   models/witch_terrain.obj, witch_track.obj    its gorge, ridge and path
   templates/levels/path_of_light.json,   the Path of Light level, its ground and its

@@ -8,11 +8,11 @@
 #include "engine/app/application.h"
 #include "engine/app/platform_services.h"
 #include "engine/app/script.h"
-#include "engine/input/input.h"
-#include "engine/service/options.h"
 #include "engine/base/time.h"
+#include "engine/input/input.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
+#include "engine/service/options.h"
 #include "game_types.h"
 #include "services/auto_graphics_settings.h"
 

@@ -68,7 +68,10 @@ void GlRenderer::RenderFrame(int width, int height, const std::vector<ScreenLaye
   const int sceneHeight = std::max(1, static_cast<int>(std::lround(height * scale)));
   frame_.Ensure(width, height, 0, false);
   scene_.Ensure(sceneWidth, sceneHeight, quality.msaa, true);
-  if (scene_.samples()) resolved_.Ensure(sceneWidth, sceneHeight, 0, false);
+  // A multisampled view at the frame's own size resolves straight into the frame; a
+  // scaled one is resolved first, then stretched.
+  const bool fullSize = sceneWidth == width && sceneHeight == height;
+  if (scene_.samples() && !fullSize) resolved_.Ensure(sceneWidth, sceneHeight, 0, false);
 
   CameraView view;
   const bool hasCamera =
@@ -89,7 +92,7 @@ void GlRenderer::RenderFrame(int width, int height, const std::vector<ScreenLaye
   }
 
   GLuint source = scene_.framebuffer();
-  if (scene_.samples()) {
+  if (scene_.samples() && !fullSize) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, scene_.framebuffer());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved_.framebuffer());
     glBlitFramebuffer(0, 0, sceneWidth, sceneHeight, 0, 0, sceneWidth, sceneHeight,
@@ -99,7 +102,7 @@ void GlRenderer::RenderFrame(int width, int height, const std::vector<ScreenLaye
   glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, frame_.framebuffer());
   glBlitFramebuffer(0, 0, sceneWidth, sceneHeight, 0, 0, width, height, GL_COLOR_BUFFER_BIT,
-                    sceneWidth == width ? GL_NEAREST : GL_LINEAR);
+                    fullSize ? GL_NEAREST : GL_LINEAR);
 
   DrawLayers(width, height, layers);
   resources_.EndFrame();

@@ -21,8 +21,8 @@ struct QualityLevel;
 // Draws a frame on OpenGL 3.3 (GLES 3.0 features only), in this order:
 //  1. the sun's shadow map, if the quality level and the sun want shadows
 //  2. the 3D view into an offscreen target at the quality's render scale (multisampled
-//     if it asks): the sky or the camera's colour, opaque surfaces, then blended ones
-//     from far to near
+//     if it asks): the sky or the camera's colour, opaque surfaces from near to far,
+//     then blended ones from far to near
 //  3. that view scaled into the frame target at the window's size
 //  4. the screen layers (the interface) over it
 // The frame target then goes to the window; a screenshot reads it back.
@@ -62,6 +62,8 @@ class GlRenderer {
   unsigned emptyVao_ = 0, uiVao_ = 0, uiVertices_ = 0, uiIndices_ = 0;
   DrawList2D uiList_;
   Mesh streamed_;
+  // This frame's surfaces by distance, kept for their capacity.
+  std::vector<std::pair<float, const Renderer*>> opaque_, blended_;
 };
 
 }  // namespace engine

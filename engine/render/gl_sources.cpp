@@ -58,11 +58,13 @@ layout(location = 0) out vec4 o_color;
 float Shadow() {
   vec3 p = v_lightPosition.xyz / v_lightPosition.w * 0.5 + 0.5;
   if (p.x < 0.0 || p.x > 1.0 || p.y < 0.0 || p.y > 1.0 || p.z > 1.0) return 1.0;
+  // Four filtered lookups half a texel off the centre cover the same 3x3 texels as
+  // nine would, at less than half the cost per fragment.
   float lit = 0.0;
-  for (int x = -1; x <= 1; ++x)
-    for (int y = -1; y <= 1; ++y)
-      lit += texture(u_shadowMap, vec3(p.xy + vec2(float(x), float(y)) * u_shadowTexel, p.z - 0.002));
-  return lit / 9.0;
+  for (int x = 0; x < 2; ++x)
+    for (int y = 0; y < 2; ++y)
+      lit += texture(u_shadowMap, vec3(p.xy + (vec2(float(x), float(y)) - 0.5) * u_shadowTexel, p.z - 0.002));
+  return lit * 0.25;
 }
 
 float FogFactor(float d) {

@@ -92,10 +92,14 @@ void GlRenderer::DrawShadowMap(const CameraView& view, const Sun& sun,
   glPolygonOffset(2.0f, 4.0f);
   depth_.Use();
   depth_.Set("u_lightViewProjection", lightViewProjection_);
+  // Only what stands in the sun's box can cast into the map; the rest of the world is
+  // clipped away anyway, after costing its vertices.
+  const auto planes = FrustumPlanes(lightViewProjection_);
   for (const Renderer* r : RenderRegistry::renderers()) {
     const MeshRenderer* mesh = AsMesh(r);
-    if (!mesh || !mesh->castShadows || !mesh->sharedMesh() ||
-        IsBlended(mesh->drawnMaterial().shader))
+    Sphere s{};
+    if (!mesh || !mesh->castShadows || IsBlended(mesh->drawnMaterial().shader) ||
+        !WorldSphere(*mesh, s) || !Visible(planes, s))
       continue;
     depth_.Set("u_model", mesh->transform().localToWorldMatrix());
     glDrawElements(GL_TRIANGLES, resources_.BindMesh(*mesh->sharedMesh()), GL_UNSIGNED_INT,
@@ -180,8 +184,8 @@ void GlRenderer::DrawWorld(const CameraView& view, const Sun& sun, bool shadows,
   shadowsOn_ = shadows;
   SetLitUniforms(view, sun, shadows);
   const auto planes = FrustumPlanes(view.projection * view.view);
-  std::vector<const Renderer*> opaque;
-  std::vector<std::pair<float, const Renderer*>> blended;
+  opaque_.clear();
+  blended_.clear();
   for (const Renderer* r : RenderRegistry::renderers()) {
     const ShaderKind kind = r->drawnMaterial().shader;
     if (kind == ShaderKind::Skybox) continue;
@@ -191,25 +195,29 @@ void GlRenderer::DrawWorld(const CameraView& view, const Sun& sun, bool shadows,
           glm::length(s.centre - view.position) - s.radius > drawDistance)
         continue;
     }
+    const float distance = glm::length(s.centre - view.position);
     if (IsBlended(kind) || r->drawnMaterial().color.a < 1 || !AsMesh(r))
-      blended.emplace_back(glm::length(s.centre - view.position), r);
+      blended_.emplace_back(distance, r);
     else
-      opaque.push_back(r);
+      opaque_.emplace_back(distance - s.radius, r);
   }
+  // Near to far, so the depth test turns away what is hidden before it is shaded.
+  std::stable_sort(opaque_.begin(), opaque_.end(),
+                   [](auto& a, auto& b) { return a.first < b.first; });
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_TRUE);
   glEnable(GL_CULL_FACE);
   glCullFace(GL_BACK);
   glFrontFace(GL_CW);  // the world's front faces run clockwise; see Mesh
-  for (const Renderer* r : opaque) DrawRenderer(*r, view);
+  for (auto& [distance, r] : opaque_) DrawRenderer(*r, view);
 
-  std::stable_sort(blended.begin(), blended.end(),
+  std::stable_sort(blended_.begin(), blended_.end(),
                    [](auto& a, auto& b) { return a.first > b.first; });
   glDisable(GL_CULL_FACE);
   glDepthMask(GL_FALSE);
   glEnable(GL_BLEND);
-  for (auto& [distance, r] : blended) {
+  for (auto& [distance, r] : blended_) {
     if (r->drawnMaterial().shader == ShaderKind::Additive)
       glBlendFunc(GL_SRC_ALPHA, GL_ONE);
     else

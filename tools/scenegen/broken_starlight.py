@@ -75,16 +75,17 @@ def ground_y(x, z):
     return round(GROUND.height(x, z), 3)
 
 
-def meadow():
-    # Starflowers: white, pale blue and violet, with a few golden ones.
-    spots = dressing.meadow_spots(lambda x, z, m: math.hypot(x - NET[0], z - NET[1]) > 3.5 + m and
-                                  math.hypot(x - START[0], z - START[1]) > 2 + m)
-    return dressing.meadow_mesh(spots, GROUND.height,
-                                ((0.95, 0.95, 1.0), (0.6, 0.75, 1.0), (0.78, 0.6, 1.0), (1.0, 0.85, 0.4)))
+# Starflowers: white, pale blue and violet, with a few golden ones.
+STARFLOWERS = ((0.95, 0.95, 1.0), (0.6, 0.75, 1.0), (0.78, 0.6, 1.0), (1.0, 0.85, 0.4))
+MEADOW, MEADOW_MESHES = levelkit.meadow(
+    "starlight_meadow",
+    dressing.meadow_tiles(dressing.meadow_spots(lambda x, z, m: math.hypot(x - NET[0], z - NET[1]) > 3.5 + m and
+                                                math.hypot(x - START[0], z - START[1]) > 2 + m)),
+    lambda spots: dressing.meadow_mesh(spots, GROUND.height, STARFLOWERS))
 
 
 # The meshes made for this level's ground, written beside the models.
-MESHES = {"starlight_terrain": GROUND.mesh, "starlight_meadow": meadow}
+MESHES = {"starlight_terrain": GROUND.mesh, **MEADOW_MESHES}
 
 MATERIALS = {
     "starlight_sky": {"shader": "Skybox", "skyTopColor": [0.1, 0.1, 0.32, 1],
@@ -257,8 +258,7 @@ def scenery():
                      castShadows=False)], position=[round(x, 2), ground_y(x, z) + 0.05, round(z, 2)],
                 scale=[0.35, 1, 0.35]))
     return obj("Scenery", children=[
-        obj("Meadow", [comp("MeshRenderer", mesh=model("starlight_meadow"), material=material("painted"),
-                            castShadows=False)]),
+        MEADOW,
         obj("Stones", children=rocks),
         obj("Starstones", children=lights),
     ])

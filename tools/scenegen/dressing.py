@@ -82,6 +82,19 @@ def meadow():
     return meadow_mesh(meadow_spots(), height)
 
 
+# A large meadow is cut into squares this many metres a side, so that the squares out of
+# view or beyond the draw distance are left out instead of the whole field being drawn.
+MEADOW_TILE = 16.0
+
+
+def meadow_tiles(spots, tile=MEADOW_TILE):
+    """`spots` grouped by the square of the meadow they stand in, in a fixed order."""
+    groups = {}
+    for spot in spots:
+        groups.setdefault((math.floor(spot[0] / tile), math.floor(spot[1] / tile)), []).append(spot)
+    return [groups[key] for key in sorted(groups)]
+
+
 def meadow_mesh(spots, ground, colours=FLOWERS):
     """Grass tufts and flower patches at `spots` (x, z, hash) on the ground whose
     height at (x, z) is `ground(x, z)`, in one mesh."""

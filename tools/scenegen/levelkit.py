@@ -112,6 +112,17 @@ def write_level(root, source, files, materials=None, meshes=None):
         write_obj(root, "models/%s.obj" % name, build(), "%s, written by %s" % (name, source))
 
 
+def meadow(name, spot_groups, build):
+    """A meadow drawn in squares (dressing.meadow_tiles): its object, one renderer a
+    square, and the squares' meshes {model name: build} for write_level, `build(spots)`
+    making one square's mesh."""
+    names = ["%s_%d" % (name, k) for k in range(len(spot_groups))]
+    meshes = {n: (lambda spots=spots: build(spots)) for n, spots in zip(names, spot_groups)}
+    tiles = [obj("Tile%d" % k, [comp("MeshRenderer", mesh=model(n), material=material("painted"), castShadows=False)])
+             for k, n in enumerate(names)]
+    return obj("Meadow", children=tiles), meshes
+
+
 # --- Pickups -------------------------------------------------------------------------
 
 COIN_BURST = "templates/effects/coin_burst.json"

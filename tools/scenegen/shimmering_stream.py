@@ -46,9 +46,10 @@ MATERIALS = {
 }
 
 # The meshes made for this level's ground and water, written beside the models.
+MEADOW, MEADOW_MESHES = levelkit.meadow("stream_meadow", dressing.meadow_tiles(stream_bed.meadow_spots()),
+                                        lambda spots: dressing.meadow_mesh(spots, stream_bed.height))
 MESHES = {"stream_terrain": stream_bed.GROUND.mesh, "stream_water_surface": stream_bed.water,
-          "stream_bed": stream_bed.bed,
-          "stream_meadow": lambda: dressing.meadow_mesh(stream_bed.meadow_spots(), stream_bed.height)}
+          "stream_bed": stream_bed.bed, **MEADOW_MESHES}
 
 
 def stone_collider(radius=props.TOP_RADIUS * 0.95, depth=props.DEPTH, sides=8):
@@ -180,8 +181,7 @@ def scenery():
         obj("Water", [comp("MeshRenderer", mesh=model("stream_water_surface"), material=material("stream_water"),
                            castShadows=False),
                       comp("MovePathTexture", scrollSpeed=0.12, rend=water + "#MeshRenderer")]),
-        obj("Meadow", [comp("MeshRenderer", mesh=model("stream_meadow"), material=material("painted"),
-                            castShadows=False)]),
+        MEADOW,
         obj("LooseStones", children=loose),
     ])
 
