@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/global_audio_player.h"
 #include "engine/base/log.h"
 #include "engine/base/time.h"
 #include "engine/platform/network.h"
@@ -67,6 +68,7 @@ void AutoAdController::UpdateLevelTimer(float totalSeconds) {
   if (AdSpawnTime <= kAlarmSeconds && !IsAlarmStart) {
     for (engine::TweenAnimation* animation : AlarmAnimations()) animation->Restart();
     IsAlarmStart = true;
+    GlobalAudioPlayer::Play("Alarm");  // heard as well as seen
   }
   FillBar();
 }

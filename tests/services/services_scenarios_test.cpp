@@ -95,8 +95,12 @@ TEST(InterstitialCountdown, ComesDueStandsStillWhilePausedAndWaitsForAnOpenPanel
   EXPECT_EQ(Timer(counting), "0:05");
   // Due once; the next period started at once.
   EXPECT_EQ(Count(run.Log(), "\tShow Interstitial AD\n"), 1u) << run.Log();
-  const float afterDue = TimeLeft(run.Dump("due.json"));
+  const json due = run.Dump("due.json");
+  const float afterDue = TimeLeft(due);
   EXPECT_GT(afterDue, 5.0f);
+  // A six-second period lies wholly in the alarm's last ten seconds: the alarm sounds
+  // once a period, for the one that came due and for the next.
+  EXPECT_EQ(due["audio"]["started"]["audio/Alarm.wav"], 2) << due["audio"];
   const float paused = TimeLeft(run.Dump("paused.json"));
   EXPECT_EQ(TimeLeft(run.Dump("still.json")), paused);
   // The failed panel stays open: at zero the advert is put off by 20 s instead.
