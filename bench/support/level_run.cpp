@@ -60,10 +60,13 @@ bool LevelRun::Start(int row, bool pathOn, std::string& error, bool windowed) {
     error = "the gameplay scene did not start on row " + std::to_string(row);
     return false;
   }
-  const std::string script = std::string(kStartPlay) + (pathOn ? kPathOn : "");
+  Play(std::string(kStartPlay) + (pathOn ? kPathOn : ""));
+  return true;
+}
+
+void LevelRun::Play(const std::string& script) {
   for (const engine::ScriptLine& line : engine::ParseScript(script))
     app_->commands().Run(line, *app_);
-  return true;
 }
 
 LevelRun::LevelRun() = default;

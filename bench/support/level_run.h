@@ -21,6 +21,8 @@ class LevelRun {
   // the game's window (1280x720) and draws every frame, as fast as it can.
   bool Start(int row, bool pathOn, std::string& error, bool windowed = false);
   ~LevelRun();
+  // Scenario script lines, as a player's input: taps, the stick, waits.
+  void Play(const std::string& script);
   // One frame of the walk.
   void WalkFrame();
   // Stops the automatic graphics quality choosing for the run, so a measurement can set
