@@ -87,6 +87,8 @@ TEST(BrokenStarlightBot, FindsTheStickLasersTheNetAndRidesOffWithTheUnicorn) {
   EXPECT_EQ(test::CoinsTaken(won, At("Coins")), 5);
   EXPECT_NEAR(won["store"]["totalCash"]["value"].get<double>(), 100 + 5 + 100, 0.01)
       << "the coins, then the level's reward";
+  for (const json& o : won["objects"])  // each coin's burst has cleared itself away
+    EXPECT_EQ(o["path"].get<std::string>().find("CoinBurst"), std::string::npos) << o["path"];
   EXPECT_LT(Distance(won, "/RiderHorse/Horse", At("Waypoint")), 3.0f) << "the unicorn walked off";
 }
 

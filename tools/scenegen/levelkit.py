@@ -132,15 +132,19 @@ STARDUST_BURST = "templates/effects/stardust_burst.json"
 COIN_REACH = [2.4, 2.0, 2.4]
 
 
-def burst(name, colour, count, speed, size):
-    """A one-off spray of sparks, thrown up and falling back."""
-    return obj(name, [comp("ParticleBurst", count=count, lifetime=0.8, speed=speed, spread=70, size=size, gravity=3,
-                           startColor=colour, endColor=colour[:3] + [0])])
+def burst(name, colour, count, speed, size, clears_itself=False):
+    """A one-off spray of sparks, thrown up and falling back; one that `clears_itself`
+    removes its object once its sparks are gone (a coin's: nothing else removes it)."""
+    parts = [comp("ParticleBurst", count=count, lifetime=0.8, speed=speed, spread=70, size=size, gravity=3,
+                  startColor=colour, endColor=colour[:3] + [0])]
+    if clears_itself:
+        parts.append(comp("TimeToLive", LifeTime=1.5))
+    return obj(name, parts)
 
 
 def pickup_effects():
     """The effect templates of the levels' pickups: {content path: template}."""
-    return {COIN_BURST: burst("CoinBurst", [1, 0.86, 0.3, 1], 24, 3.5, 0.18),
+    return {COIN_BURST: burst("CoinBurst", [1, 0.86, 0.3, 1], 24, 3.5, 0.18, clears_itself=True),
             STARDUST_BURST: burst("StardustBurst", [0.75, 0.9, 1, 1], 36, 3.0, 0.2)}
 
 
