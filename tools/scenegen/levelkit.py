@@ -80,7 +80,7 @@ def cut_scenes(level, startup, complete, failed):
     """The level's cut-scene group: start-up at index 0, complete at 1, failed at 2.
     Each argument is (story lines, camera keys, end time[, extra tracks, children])."""
     cuts = level + "/CutScenes"
-    made = [cut_scene(cuts, name, flag, *spec) for (name, flag), spec in zip(
+    made = [cut_scene(cuts, name, flag, *story) for (name, flag), story in zip(
         (("StartUpCutScene", "IsStartUpCutScene"), ("LevelCompleteCutScene", "IsLevelCompleteCutScene"),
          ("LevelFailedCutScene", "IsLevelFailedCutScene")), (startup, complete, failed))]
     return obj("CutScenes", [comp("CutSceneManager", AllCutScenes=[cuts + "/" + c["name"] for c in made])], made)
