@@ -146,12 +146,12 @@ void AudioSystem::Update(float realSeconds) {
     s.listener = eye.position();
     s.device->SetListener(s.listener, eye.forward(), eye.up());
   }
-  // Only a sounding voice needs its settings (and the listener-relative maths); a
-  // paused one takes them the frame after it resumes.
   const Ducks ducks = CurrentDucks(s.sources);
   for (AudioSource* source : s.sources) {
     if (source->music)
       source->SetDucking(Approach(source->ducking(), ducks.For(source), realSeconds));
+    // Only a sounding voice needs its settings (and the listener-relative maths); a
+    // paused one takes them the frame after it resumes.
     if (Voice* voice = source->soundingVoice())
       voice->Update(source->Settings(s.listener), realSeconds);
   }
