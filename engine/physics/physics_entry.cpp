@@ -191,11 +191,14 @@ void PhysicsEntry::Teardown(btDiscreteDynamicsWorld& world) {
 
 void PhysicsEntry::MoveTo(btDiscreteDynamicsWorld& world, const Vec3& position,
                           const Quat& rotation, bool teleportBody) {
+  const bool moved = position != position_ || rotation != rotation_;
+  bodyHandle_.moved |= moved;
   position_ = position;
   rotation_ = rotation;
   syncedVersion_ = object_.transform().version();
   const btTransform pose = ToBullet(position, rotation);
   for (auto& part : standalone_) {
+    part->handle.moved |= moved;
     part->object->setWorldTransform(pose);
     world.updateSingleAabb(part->object.get());
   }
@@ -214,6 +217,11 @@ void PhysicsEntry::SyncFromTransform(btDiscreteDynamicsWorld& world) {
   syncedVersion_ = t.version();
   if (SamePose(position, position_) && SameRotation(rotation, rotation_)) return;
   MoveTo(world, position, rotation, true);
+}
+
+void PhysicsEntry::ClearMoved() {
+  bodyHandle_.moved = false;
+  for (auto& part : standalone_) part->handle.moved = false;
 }
 
 void PhysicsEntry::PushBodyState(float dt) {

@@ -23,6 +23,8 @@ struct ColliderHandle {
   // The rigid body the colliders move with (or their object, if none): contacts
   // within one owner are not reported.
   const void* owner = nullptr;
+  // Whether the object moved (or was made) since the last step's contacts were found.
+  bool moved = true;
   Collider* At(int childIndex) const;
 };
 
@@ -56,6 +58,8 @@ class PhysicsEntry {
   void PushBodyState(float dt);
   // After the step: a simulated body's pose and velocity back into the scene.
   void PullBodyState(btDiscreteDynamicsWorld& world);
+  // After the step's contacts are found: nothing has moved since.
+  void ClearMoved();
 
   static const ColliderHandle* HandleOf(const btCollisionObject& object);
 

@@ -78,6 +78,23 @@ struct SameOwnerFilter : btOverlapFilterCallback {
     return !h0 || !h1 || h0->owner != h1->owner;
   }
 };
+// An object no step moves: static scenery, or a kinematic one left where it was.
+bool AtRest(const btCollisionObject& object) {
+  const ColliderHandle* handle = PhysicsEntry::HandleOf(object);
+  return object.isStaticOrKinematicObject() && handle && !handle->moved;
+}
+
+// Two objects at rest keep the contacts found when one of them last moved: testing
+// them again (a trap's cords against the ground, a zone against a parked cart) would
+// find the same ones.
+void TestUnlessAtRest(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
+                      const btDispatcherInfo& info) {
+  if (pair.m_algorithm &&
+      AtRest(*static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject)) &&
+      AtRest(*static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject)))
+    return;
+  btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+}
 }  // namespace
 
 struct PhysicsWorld::Impl {
@@ -164,6 +181,7 @@ struct PhysicsWorld::Impl {
 PhysicsWorld::PhysicsWorld(World& world) : world_(world), impl_(std::make_unique<Impl>()) {
   impl_->dynamics.setGravity(ToBullet(gravity_));
   impl_->dynamics.getPairCache()->setOverlapFilterCallback(&impl_->sameOwner);
+  impl_->dispatcher.setNearCallback(&TestUnlessAtRest);
   livePhysics = this;
   world_.AddSystem(this);
   // Components that were already live join now.
@@ -225,7 +243,10 @@ void PhysicsWorld::FixedStep(float dt) {
   impl_->Prepare(true);
   for (auto& e : impl_->entries) e->PushBodyState(dt);
   impl_->dynamics.stepSimulation(dt, 0, dt);
-  for (auto& e : impl_->entries) e->PullBodyState(impl_->dynamics);
+  for (auto& e : impl_->entries) {
+    e->ClearMoved();
+    e->PullBodyState(impl_->dynamics);
+  }
   impl_->CollectOverlaps();
   impl_->triggers.Update(impl_->overlaps);
 }
