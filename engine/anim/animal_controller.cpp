@@ -1,5 +1,6 @@
 #include "engine/anim/animal_controller.h"
 
+#include <algorithm>
 #include <glm/geometric.hpp>
 
 #include "engine/anim/animator.h"
@@ -126,7 +127,24 @@ void AnimalController::Start() {
   ActivateState(overrideStartState >= 0 ? overrideStartState : AnimalState::Idle);
 }
 
+namespace {
+std::vector<AnimalController*>& Characters() {
+  static std::vector<AnimalController*> characters;
+  return characters;
+}
+}  // namespace
+
+const std::vector<AnimalController*>& AnimalController::live() {
+  return Characters();
+}
+
+void AnimalController::OnEnable() {
+  Characters().push_back(this);
+}
+
 void AnimalController::OnDisable() {
+  auto& list = Characters();
+  list.erase(std::remove(list.begin(), list.end(), this), list.end());
   jumpWanted_ = false;
   velocity_ = Vec3(0.0f, velocity_.y, 0.0f);
   if (Rigidbody* rb = body(); rb && !rb->isKinematic)

@@ -113,8 +113,12 @@ class AnimalController : public Component {
   bool grounded() const { return grounded_; }
   Vec3 velocity() const { return velocity_; }
 
+  // The enabled characters, in the order they were enabled.
+  static const std::vector<AnimalController*>& live();
+
   void Start() override;
   void FixedUpdate() override;
+  void OnEnable() override;
   void OnDisable() override;
 
  private:

@@ -3,13 +3,12 @@
 #include "engine/anim/animal_controller.h"
 #include "engine/base/log.h"
 #include "engine/scene/scene_object.h"
-#include "engine/scene/world.h"
 
 namespace engine {
 
 void FallGuard::FixedUpdate() {
   // One at a time, each checked as it comes: a horse put back carries its rider up.
-  World::current().FindObjectsOfType(characters_);
+  characters_ = AnimalController::live();
   for (AnimalController* character : characters_)
     if (character->isActiveAndEnabled() && character->transform().position().y < floor)
       Catch(character->isMounted() && character->mount() ? *character->mount() : *character);

@@ -32,7 +32,7 @@ class FallGuard : public Component {
   void Catch(AnimalController& character);
   const FallRespawn* RespawnFor(const SceneObject& character) const;
 
-  std::vector<AnimalController*> characters_;  // this step's, kept for its capacity
+  std::vector<AnimalController*> characters_;  // a copy: a catch dismounts, which may enable others
 };
 
 }  // namespace engine
