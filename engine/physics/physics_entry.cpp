@@ -133,6 +133,9 @@ void PhysicsEntry::BuildStandalone(btDiscreteDynamicsWorld& world, Collider& col
     part->object->setActivationState(DISABLE_DEACTIVATION);
     world.addCollisionObject(part->object.get(), kBodyGroup, kBodyGroup | kStaticGroup);
   } else {
+    // Asleep, as Bullet keeps its static bodies: the step then leaves its bounds alone
+    // (a move updates them itself).
+    part->object->setActivationState(ISLAND_SLEEPING);
     world.addCollisionObject(part->object.get(), kStaticGroup, kBodyGroup);
   }
   standalone_.push_back(std::move(part));

@@ -78,15 +78,15 @@ struct SameOwnerFilter : btOverlapFilterCallback {
     return !h0 || !h1 || h0->owner != h1->owner;
   }
 };
-// An object no step moves: static scenery, or a kinematic one left where it was.
+// An object that has not moved since the last step's contacts were found.
 bool AtRest(const btCollisionObject& object) {
   const ColliderHandle* handle = PhysicsEntry::HandleOf(object);
-  return object.isStaticOrKinematicObject() && handle && !handle->moved;
+  return handle && !handle->moved;
 }
 
 // Two objects at rest keep the contacts found when one of them last moved: testing
-// them again (a trap's cords against the ground, a zone against a parked cart) would
-// find the same ones.
+// them again (a trap's cords against the ground, a horse standing on it) would find
+// the same ones.
 void TestUnlessAtRest(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
                       const btDispatcherInfo& info) {
   if (pair.m_algorithm &&
@@ -182,6 +182,7 @@ PhysicsWorld::PhysicsWorld(World& world) : world_(world), impl_(std::make_unique
   impl_->dynamics.setGravity(ToBullet(gravity_));
   impl_->dynamics.getPairCache()->setOverlapFilterCallback(&impl_->sameOwner);
   impl_->dispatcher.setNearCallback(&TestUnlessAtRest);
+  impl_->dynamics.setForceUpdateAllAabbs(false);
   livePhysics = this;
   world_.AddSystem(this);
   // Components that were already live join now.

@@ -62,6 +62,19 @@ TEST_F(RigidbodyTest, SimulatedBodiesFlyAndFallKinematicOnesStay) {
   EXPECT_NEAR(floating->transform().position().y, 10, 1e-4f);
 }
 
+// Contacts of objects at rest are kept between steps; any move of either side, the
+// scenery's included, finds them again: the crate follows the ground down.
+TEST_F(RigidbodyTest, ABodyAtRestSettlesWhenTheGroundUnderItSinks) {
+  SceneObject* ground = Ground(2.0f);
+  SceneObject* crate = Box("Crate", Vec3(0, 0.5f, 0), Vec3(1), false, true, false);
+  Steps(100);
+  const float resting = crate->transform().position().y;
+  EXPECT_NEAR(resting, 0.5f, 0.05f);
+  ground->transform().SetPosition(Vec3(0, -0.53f, 0));
+  Steps(25);
+  EXPECT_NEAR(crate->transform().position().y, resting - 0.03f, 0.005f);
+}
+
 TEST_F(RigidbodyTest, MovingTheTransformTeleportsABody) {
   Ground();
   SceneObject* crate = Box("Crate", Vec3(0, 0.5f, 0), Vec3(1), false, true, false);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <glm/gtc/quaternion.hpp>
 
 #include "physics_fixture.h"
 
@@ -74,6 +75,18 @@ INSTANTIATE_TEST_SUITE_P(
                               [](auto& z, auto&, auto&) { z.SetActive(false); },
                               {"Rider exit Zone"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Turned, the zone's bounds reach the rider's corner while the box itself does not;
+// neither moves by itself, so only the zone's move brings them together.
+TEST_F(TriggerTest, AZoneMovedOntoAStillRiderIsEntered) {
+  zone->transform().SetRotation(glm::angleAxis(glm::radians(45.0f), Vec3(0, 1, 0)));
+  rider->transform().SetPosition(Vec3(1.7f, 0, 1.7f));
+  Steps(3);
+  EXPECT_TRUE(journal.empty()) << journal.front();
+  zone->transform().SetPosition(Vec3(1.2f, 0, 1.2f));
+  Steps(1);
+  EXPECT_EQ(journal, (Journal{"Zone enter Player", "Rider enter Zone"}));
+}
 
 TEST_F(TriggerTest, StaticSceneryAndSolidPairsReportNothing) {
   Box("Rock", Vec3(0.5f, 0, 0), Vec3(1), false, false)->AddComponent<test::TriggerLog>()->journal =
