@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "engine/physics/bullet_convert.h"
+#include "engine/physics/capsule_triangle.h"
 #include "engine/physics/physics_entry.h"
 #include "engine/physics/trigger_tracker.h"
 #include "engine/scene/world.h"
@@ -182,6 +183,7 @@ PhysicsWorld::PhysicsWorld(World& world) : world_(world), impl_(std::make_unique
   impl_->dynamics.setGravity(ToBullet(gravity_));
   impl_->dynamics.getPairCache()->setOverlapFilterCallback(&impl_->sameOwner);
   impl_->dispatcher.setNearCallback(&TestUnlessAtRest);
+  UseCapsuleTriangleContacts(impl_->dispatcher);
   impl_->dynamics.setForceUpdateAllAabbs(false);
   livePhysics = this;
   world_.AddSystem(this);

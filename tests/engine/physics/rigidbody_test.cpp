@@ -2,6 +2,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "engine/physics/mesh_collider.h"
 #include "engine/physics/physics.h"
 #include "physics_fixture.h"
 
@@ -74,6 +75,33 @@ TEST_F(RigidbodyTest, ABodyAtRestSettlesWhenTheGroundUnderItSinks) {
   Steps(25);
   EXPECT_NEAR(crate->transform().position().y, resting - 0.03f, 0.005f);
 }
+
+class CapsuleOnMeshTest : public RigidbodyTest,
+                          public ::testing::WithParamInterface<engine::CapsuleAxis> {};
+
+// A character's capsule, standing or lying, comes to rest on a triangle mesh floor,
+// over the triangles' shared edges, touching it: neither sunk in nor floating.
+TEST_P(CapsuleOnMeshTest, ComesToRestOnAMeshFloor) {
+  SceneObject* floor = world.CreateObject("Floor");
+  floor->AddComponent<engine::MeshCollider>()->SetMesh(
+      {Vec3(-5, 0, -5), Vec3(5, 0, -5), Vec3(5, 0, 5), Vec3(-5, 0, 5), Vec3(0, 0, 0)},
+      {0, 4, 1, 1, 4, 2, 2, 4, 3, 3, 4, 0});
+  SceneObject* rider = world.CreateObject("Rider");
+  rider->transform().SetPosition(Vec3(0.3f, 2, 0.2f));
+  rider->AddComponent<engine::Rigidbody>()->freezeRotation = true;
+  auto* capsule = rider->AddComponent<engine::CapsuleCollider>();
+  capsule->radius = 0.4f;
+  capsule->height = 2;
+  capsule->direction = GetParam();
+  Steps(150);
+  const float lowest = GetParam() == engine::CapsuleAxis::Y ? 1.0f : 0.4f;
+  EXPECT_NEAR(rider->transform().position().y, lowest, 0.03f);
+  EXPECT_NEAR(rider->transform().position().x, 0.3f, 0.01f);
+  EXPECT_NEAR(rider->GetComponent<engine::Rigidbody>()->velocity().y, 0.0f, 0.05f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Axes, CapsuleOnMeshTest,
+                         ::testing::Values(engine::CapsuleAxis::Y, engine::CapsuleAxis::Z));
 
 TEST_F(RigidbodyTest, MovingTheTransformTeleportsABody) {
   Ground();
