@@ -13,12 +13,11 @@
 #include "support/level_run.h"
 
 namespace {
-constexpr int kSettleFrames = 720;
 constexpr int kCountedFrames = 240;
 
 // The frames of the walk after the settling ones that allocated, with their counts.
 std::vector<std::string> AllocatingFrames(bench::LevelRun& run) {
-  for (int frame = 0; frame < kSettleFrames; ++frame) run.WalkFrame();
+  for (int frame = 0; frame < bench::kSteadyAfterFrames; ++frame) run.WalkFrame();
   std::vector<std::string> allocating;
   for (int frame = 0; frame < kCountedFrames; ++frame) {
     const long before = bench::Allocations();

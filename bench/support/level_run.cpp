@@ -10,6 +10,7 @@
 #include "engine/app/script.h"
 #include "engine/base/time.h"
 #include "engine/input/input.h"
+#include "engine/physics/physics_world.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "engine/service/options.h"
@@ -82,6 +83,11 @@ void LevelRun::HoldQuality() {
   if (auto* chooser = world.FindObjectOfType<AutoGraphicsSettings>())
     world.DestroyNow(&chooser->gameObject());
   engine::Time::SetTargetFrameRate(100000);  // unpaced: as fast as frames can be drawn
+}
+
+double LevelRun::PhysicsSeconds() const {
+  const engine::PhysicsWorld* physics = engine::PhysicsWorld::current();
+  return physics ? physics->stepSeconds() : 0.0;
 }
 
 void LevelRun::WalkFrame() {

@@ -14,6 +14,10 @@ class Application;
 
 namespace bench {
 
+// The frames of the walk after which every list has grown to its working size: from
+// here on a frame is steady.
+constexpr int kSteadyAfterFrames = 720;
+
 class LevelRun {
  public:
   LevelRun();
@@ -25,6 +29,8 @@ class LevelRun {
   void Play(const std::string& script);
   // One frame of the walk.
   void WalkFrame();
+  // The wall-clock seconds the level's physics steps have taken so far.
+  double PhysicsSeconds() const;
   // Stops the automatic graphics quality choosing for the run, so a measurement can set
   // the level itself.
   void HoldQuality();

@@ -3,6 +3,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
+#include <chrono>
 #include <unordered_map>
 
 #include "engine/physics/bullet_convert.h"
@@ -243,6 +244,7 @@ void PhysicsWorld::Remove(Rigidbody& body) {
 }
 
 void PhysicsWorld::FixedStep(float dt) {
+  const auto start = std::chrono::steady_clock::now();
   impl_->Prepare(true);
   for (auto& e : impl_->entries) e->PushBodyState(dt);
   impl_->dynamics.stepSimulation(dt, 0, dt);
@@ -251,6 +253,8 @@ void PhysicsWorld::FixedStep(float dt) {
     e->PullBodyState(impl_->dynamics);
   }
   impl_->CollectOverlaps();
+  // Before the trigger callbacks: what they do is the game's time, not the physics'.
+  stepSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   impl_->triggers.Update(impl_->overlaps);
 }
 

@@ -25,6 +25,8 @@ class PhysicsWorld : public FrameSystem {
   static PhysicsWorld* current();
 
   void FixedStep(float dt) override;
+  // The wall-clock seconds the fixed steps have taken so far, for the measurements.
+  double stepSeconds() const { return stepSeconds_; }
 
   Vec3 gravity() const { return gravity_; }
   bool Raycast(const Vec3& origin, const Vec3& direction, RaycastHit& hit, float maxDistance,
@@ -42,6 +44,7 @@ class PhysicsWorld : public FrameSystem {
   struct Impl;
   World& world_;
   Vec3 gravity_{0.0f, -9.81f, 0.0f};
+  double stepSeconds_ = 0;
   std::unique_ptr<Impl> impl_;
 };
 
