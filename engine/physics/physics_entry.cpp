@@ -87,8 +87,8 @@ void PhysicsEntry::Build(btDiscreteDynamicsWorld& world) {
   builtWithBody_ = body != nullptr;
   bodyKey_ = body ? body->settingsKey() : Rigidbody::SettingsKey{};
   scale_ = ScaleOf(object_);
-  position_ = object_.transform().position();
-  rotation_ = object_.transform().rotation();
+  contactPosition_ = position_ = object_.transform().position();
+  contactRotation_ = rotation_ = object_.transform().rotation();
   syncedVersion_ = object_.transform().version();
   shapeKeys_.clear();
   std::vector<Collider*> solids;
@@ -194,7 +194,14 @@ void PhysicsEntry::Teardown(btDiscreteDynamicsWorld& world) {
 
 void PhysicsEntry::MoveTo(btDiscreteDynamicsWorld& world, const Vec3& position,
                           const Quat& rotation, bool teleportBody) {
-  const bool moved = position != position_ || rotation != rotation_;
+  // Measured from where the contacts were last found, so that a body settling by
+  // rounding errors counts as at rest but a slow creep does not.
+  const bool moved =
+      !SamePose(position, contactPosition_) || !SameRotation(rotation, contactRotation_);
+  if (moved) {
+    contactPosition_ = position;
+    contactRotation_ = rotation;
+  }
   bodyHandle_.moved |= moved;
   position_ = position;
   rotation_ = rotation;

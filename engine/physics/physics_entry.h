@@ -84,6 +84,8 @@ class PhysicsEntry {
   Vec3 position_{0.0f};
   unsigned syncedVersion_ = 0;  // the transform's version position_ was read at
   Quat rotation_{1, 0, 0, 0};
+  Vec3 contactPosition_{0.0f};  // where the contacts were last found
+  Quat contactRotation_{1, 0, 0, 0};
 };
 
 }  // namespace engine
