@@ -55,7 +55,8 @@ class ParseTest(unittest.TestCase):
             (compare.parse_ours, ours_report([{"run_name": "BM_FrameOfTenThousandObjects/10",
                                                "real_time": 1.0, "time_unit": "fortnight"}])),
             (compare.parse_peer, "Godot Engine v3.2.3.stable\nSCRIPT ERROR: Parse Error\n"),
-            (compare.parse_peer, "peer_ns_per_object_frame=nan objects=10 frames=1 debug_build=True"),
+            (compare.parse_peer,
+             "peer_ns_per_object_frame=nan objects=10 frames=1 debug_build=True"),
         ]
         for parse, text in cases:
             with self.subTest(text=text[:40]), self.assertRaises(compare.RunError):

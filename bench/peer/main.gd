@@ -52,8 +52,10 @@ func _process(_delta: float) -> void:
 # that our side does not have. The shared Tween, set to repeat, starts over when
 # every pass is done, and all of them end together.
 func bob(tweens: Tween, spinner: Spatial) -> void:
-	tweens.interpolate_property(spinner, "translation:y", 0.0, 1.0, 1.0, Tween.TRANS_QUAD, Tween.EASE_OUT)
-	tweens.interpolate_property(spinner, "translation:y", 1.0, 0.0, 1.0, Tween.TRANS_QUAD, Tween.EASE_IN, 1.0)
+	tweens.interpolate_property(spinner, "translation:y", 0.0, 1.0, 1.0,
+			Tween.TRANS_QUAD, Tween.EASE_OUT)
+	tweens.interpolate_property(spinner, "translation:y", 1.0, 0.0, 1.0,
+			Tween.TRANS_QUAD, Tween.EASE_IN, 1.0)
 
 
 # Reads --objects=N and --frames=N (both whole numbers above 0); false, with a message
