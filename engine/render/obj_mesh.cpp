@@ -3,10 +3,13 @@
 // g b", components 0 to 1), so one mesh paints its own parts; positions without one
 // are white. Face corners are "p", "p/t", "p//n" or "p/t/n", 1-based or
 // negative (counted from the end).
+#include <algorithm>
+#include <charconv>
 #include <fstream>
-#include <map>
 #include <sstream>
-#include <tuple>
+#include <stdexcept>
+#include <string_view>
+#include <unordered_map>
 
 #include "engine/physics/world_bound.h"
 #include "engine/render/mesh.h"
@@ -15,37 +18,85 @@ namespace engine {
 namespace {
 struct Corner {
   int p = 0, t = 0, n = 0;
-  bool operator<(const Corner& o) const { return std::tie(p, t, n) < std::tie(o.p, o.t, o.n); }
+  bool operator==(const Corner& o) const { return p == o.p && t == o.t && n == o.n; }
+};
+struct CornerHash {
+  size_t operator()(const Corner& c) const {
+    return std::hash<long long>()((static_cast<long long>(c.p) << 40) ^
+                                  (static_cast<long long>(c.t) << 20) ^ c.n);
+  }
 };
 
+// The words of one line, read in turn; a level's meshes run to hundreds of thousands
+// of lines, so nothing here copies or goes through a stream.
+class Words {
+ public:
+  explicit Words(std::string_view line) : rest_(line) {}
+  // The next word; empty at the end of the line.
+  std::string_view Next() {
+    const size_t start = rest_.find_first_not_of(" \t\r");
+    if (start == std::string_view::npos) return rest_ = {};
+    const size_t end = std::min(rest_.find_first_of(" \t\r", start), rest_.size());
+    const std::string_view word = rest_.substr(start, end - start);
+    rest_.remove_prefix(end);
+    return word;
+  }
+
+ private:
+  std::string_view rest_;
+};
+
+// A whole word as a number.
+template <class Number>
+bool Parse(std::string_view word, Number& out) {
+  if (!word.empty() && word.front() == '+') word.remove_prefix(1);
+  const char* end = word.data() + word.size();
+  const auto [stop, fault] = std::from_chars(word.data(), end, out);
+  return !word.empty() && fault == std::errc() && stop == end;
+}
+
+bool ReadFloats(Words& words, float* out, int count) {
+  for (int i = 0; i < count; ++i)
+    if (!Parse(words.Next(), out[i])) return false;
+  return true;
+}
+
 // A 1-based or negative index into a list of `count`, as a 0-based index; -1 if absent.
-int Resolve(const std::string& word, int count) {
+int Resolve(std::string_view word, int count) {
   if (word.empty()) return -1;
-  const int i = std::stoi(word);
-  const int resolved = i > 0 ? i - 1 : count + i;
-  if (i == 0 || resolved < 0 || resolved >= count) throw std::out_of_range("index " + word);
+  int i = 0;
+  const int resolved = !Parse(word, i) ? -1 : i > 0 ? i - 1 : count + i;
+  if (i == 0 || resolved < 0 || resolved >= count)
+    throw std::out_of_range("index " + std::string(word));
   return resolved;
 }
 
 // What follows a position: nothing or a weight (white), or a colour of three
 // components from 0 to 1.
-Color ReadColor(std::istringstream& in, bool& anyColors) {
-  std::vector<float> rest;
-  for (float x; in >> x;) rest.push_back(x);
-  if (!in.eof()) throw std::invalid_argument("expected numbers");
-  if (rest.size() <= 1) return Color(1);
-  if (rest.size() != 3) throw std::invalid_argument("expected a colour of three numbers");
-  for (float component : rest)
-    if (!(component >= 0 && component <= 1))
+Color ReadColor(Words& words, bool& anyColors) {
+  float rest[4];
+  int count = 0;
+  for (std::string_view word = words.Next(); !word.empty(); word = words.Next()) {
+    float x;
+    if (!Parse(word, x)) throw std::invalid_argument("expected numbers");
+    if (count < 4) rest[count] = x;
+    ++count;
+  }
+  if (count <= 1) return Color(1);
+  if (count != 3) throw std::invalid_argument("expected a colour of three numbers");
+  for (int i = 0; i < 3; ++i)
+    if (!(rest[i] >= 0 && rest[i] <= 1))
       throw std::invalid_argument("colour components go from 0 to 1");
   anyColors = true;
   return Color(rest[0], rest[1], rest[2], 1);
 }
 
-Corner ReadCorner(const std::string& word, int positions, int uvs, int normals) {
-  std::string parts[3];
-  std::istringstream in(word);
-  for (int k = 0; k < 3 && std::getline(in, parts[k], '/'); ++k) {
+Corner ReadCorner(std::string_view word, int positions, int uvs, int normals) {
+  std::string_view parts[3];
+  for (int k = 0; k < 3 && !word.empty(); ++k) {
+    const size_t slash = word.find('/');
+    parts[k] = word.substr(0, slash);
+    word = slash == std::string_view::npos ? std::string_view() : word.substr(slash + 1);
   }
   return {Resolve(parts[0], positions), Resolve(parts[1], uvs), Resolve(parts[2], normals)};
 }
@@ -57,31 +108,34 @@ std::shared_ptr<Mesh> ParseObjMesh(const std::string& text, std::string& error) 
   std::vector<Vec2> uvs;
   bool anyColors = false;
   auto mesh = std::make_shared<Mesh>();
-  std::map<Corner, uint32_t> vertexOf;
+  std::unordered_map<Corner, uint32_t, CornerHash> vertexOf;
   bool anyNormals = false;
-  std::istringstream lines(text);
-  std::string line;
-  for (int number = 1; std::getline(lines, line); ++number) {
-    std::istringstream in(line);
-    std::string kind;
-    in >> kind;
+  std::vector<uint32_t> face;
+  const std::string_view all(text);
+  int number = 0;
+  for (size_t begin = 0; begin < all.size();) {
+    const size_t end = std::min(all.find('\n', begin), all.size());
+    Words words(all.substr(begin, end - begin));
+    begin = end + 1;
+    ++number;
+    const std::string_view kind = words.Next();
     try {
       if (kind == "v" || kind == "vn") {
         Vec3 v;
-        if (!(in >> v.x >> v.y >> v.z)) throw std::invalid_argument("expected three numbers");
+        if (!ReadFloats(words, &v.x, 3)) throw std::invalid_argument("expected three numbers");
         // Colliders fit their box to what is drawn, so positions keep to the world bound.
         if (std::string fault = CoordinateFault(v); kind == "v" && !fault.empty())
           throw std::invalid_argument(fault);
         v.x = -v.x;  // right-handed file, left-handed world
         (kind == "v" ? positions : normals).push_back(v);
-        if (kind == "v") colors.push_back(ReadColor(in, anyColors));
+        if (kind == "v") colors.push_back(ReadColor(words, anyColors));
       } else if (kind == "vt") {
         Vec2 t;
-        if (!(in >> t.x >> t.y)) throw std::invalid_argument("expected two numbers");
+        if (!ReadFloats(words, &t.x, 2)) throw std::invalid_argument("expected two numbers");
         uvs.push_back(t);
       } else if (kind == "f") {
-        std::vector<uint32_t> face;
-        for (std::string word; in >> word;) {
+        face.clear();
+        for (std::string_view word = words.Next(); !word.empty(); word = words.Next()) {
           const Corner c =
               ReadCorner(word, static_cast<int>(positions.size()), static_cast<int>(uvs.size()),
                          static_cast<int>(normals.size()));
