@@ -34,15 +34,17 @@ class Words {
   explicit Words(std::string_view line) : rest_(line) {}
   // The next word; empty at the end of the line.
   std::string_view Next() {
-    const size_t start = rest_.find_first_not_of(" \t\r");
-    if (start == std::string_view::npos) return rest_ = {};
-    const size_t end = std::min(rest_.find_first_of(" \t\r", start), rest_.size());
-    const std::string_view word = rest_.substr(start, end - start);
-    rest_.remove_prefix(end);
-    return word;
+    const char* at = rest_.data();
+    const char* end = at + rest_.size();
+    while (at != end && IsSpace(*at)) ++at;
+    const char* start = at;
+    while (at != end && !IsSpace(*at)) ++at;
+    rest_ = std::string_view(at, static_cast<size_t>(end - at));
+    return std::string_view(start, static_cast<size_t>(at - start));
   }
 
  private:
+  static bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r'; }
   std::string_view rest_;
 };
 
