@@ -27,6 +27,8 @@ struct BakedNavMeshFile {
 };
 
 constexpr const char* kBakedNavMeshExtension = ".navmesh";
+// The command that brings the baked files up to date, for messages.
+constexpr const char* kBakeCommand = "build/tools/bake-navmesh content";
 
 std::vector<uint8_t> WriteBakedNavMeshFile(const std::vector<BakedNavMesh>& meshes);
 // Checks the whole file (header, version, lengths, each tile's digest) before trusting

@@ -37,7 +37,4 @@ std::vector<std::string> OrphanBakedNavMeshes(const ContentLibrary& library,
 // no template.
 std::vector<ContentError> CheckBakedNavMeshes(ContentLibrary& library);
 
-// The command that brings the baked files up to date, for messages.
-constexpr const char* kBakeCommand = "build/tools/bake-navmesh content";
-
 }  // namespace engine

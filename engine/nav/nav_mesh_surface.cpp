@@ -64,9 +64,12 @@ bool NavMeshSurface::TakeBaked(const NavGeometry& geometry) {
   if (!IsTemplate(sourceFile_) || !ContentLibrary::exists()) return false;
   const std::string bakedFile = ContentLibrary::CompanionPath(sourceFile_, kBakedNavMeshExtension);
   const std::string fault = BakedFault(geometry, bakedFile);
-  if (fault.empty()) return baked_ = true;
+  if (fault.empty()) {
+    Log::Info("navigation mesh of " + gameObject().Path() + " baked in " + bakedFile);
+    return baked_ = true;
+  }
   Log::Warning("navigation mesh of " + gameObject().Path() + " (" + sourceFile_ + "): " + fault +
-               "; built at load (bake it again with tools' bake-navmesh)");
+               "; built at load (bake it again with " + kBakeCommand + ")");
   return false;
 }
 
