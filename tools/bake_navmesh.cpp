@@ -3,9 +3,15 @@
 // level starts without building its mesh. Run it again whenever a level's geometry or
 // its surface's settings change; the game builds a stale mesh at load, with a warning.
 //
-//   bake-navmesh [CONTENT_DIR]          write the baked files (default: the game's content)
-//   bake-navmesh --check [CONTENT_DIR]  bake without writing; name each baked file that
-//                                       is stale, missing or left over, and exit 1
+//   bake-navmesh [--check] [CONTENT_DIR] [--over BASE_DIR]
+//
+// writes the baked files under CONTENT_DIR (default: the game's content). --check bakes
+// without writing, names each baked file that is stale, missing or left over, and exits
+// 1 if there is one. --over bakes a folder of files laid over other content (the
+// practice level's fixture over the shipped content): its own templates, as the game
+// finds them in the merged content.
+#include <unistd.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -25,6 +31,7 @@ namespace fs = std::filesystem;
 struct Options {
   bool check = false;
   std::string content = SR_CONTENT_DIR;
+  std::string over;
 };
 
 bool ParseOptions(int argc, char** argv, Options& options) {
@@ -33,6 +40,8 @@ bool ParseOptions(int argc, char** argv, Options& options) {
     const std::string arg = argv[i];
     if (arg == "--check") {
       options.check = true;
+    } else if (arg == "--over" && i + 1 < argc) {
+      options.over = argv[++i];
     } else if (!arg.empty() && arg[0] != '-' && !contentGiven) {
       options.content = arg;
       contentGiven = true;
@@ -42,6 +51,33 @@ bool ParseOptions(int argc, char** argv, Options& options) {
   }
   return true;
 }
+
+// The base content with the fixture's files on top, in a temporary folder removed with
+// it: hard links where the file system allows, so the copy is cheap.
+struct MergedContent {
+  MergedContent(const fs::path& base, const fs::path& over)
+      : path(fs::temp_directory_path() / ("sr-bake-" + std::to_string(::getpid()))) {
+    fs::remove_all(path);
+    std::error_code linked;
+    fs::copy(base, path, fs::copy_options::recursive | fs::copy_options::create_hard_links, linked);
+    if (linked) {
+      fs::remove_all(path);
+      fs::copy(base, path, fs::copy_options::recursive);
+    }
+    for (const auto& entry : fs::recursive_directory_iterator(over)) {
+      if (!entry.is_regular_file()) continue;
+      const fs::path target = path / fs::relative(entry.path(), over);
+      fs::create_directories(target.parent_path());
+      fs::remove(target);  // a hard link into the base would be written through
+      fs::copy_file(entry.path(), target);
+    }
+  }
+  ~MergedContent() {
+    std::error_code ignored;
+    fs::remove_all(path, ignored);
+  }
+  fs::path path;
+};
 
 bool SameAsCommitted(const fs::path& file, const std::vector<uint8_t>& bytes) {
   std::string error;
@@ -63,18 +99,22 @@ bool Write(const fs::path& file, const std::vector<uint8_t>& bytes) {
   return !error;
 }
 
-// Writes or checks each baked file; returns how many are at fault.
-int Bake(const Options& options, const std::string& command) {
-  engine::ContentLibrary library(options.content);
+// Writes or checks the baked file of each template under the content folder, reading
+// the content at `read` (that folder, or the merged one); returns how many are at
+// fault.
+int Bake(const Options& options, const fs::path& read, const std::string& command) {
+  const fs::path target = options.content;
+  engine::ContentLibrary library(read);
   std::vector<engine::ContentError> faults;
-  const auto bakes = engine::BakeNavMeshes(library, true, faults);
+  auto bakes = engine::BakeNavMeshes(library, true, faults);
+  std::erase_if(bakes, [&](const auto& bake) { return !fs::exists(target / bake.templateFile); });
   for (const auto& bake : bakes)
     faults.insert(faults.end(), bake.faults.begin(), bake.faults.end());
   for (const auto& fault : faults)
     std::fprintf(stderr, "%s\n", engine::Log::Escaped(fault.what()).c_str());
   int wrong = static_cast<int>(faults.size());
   for (const auto& bake : bakes) {
-    const fs::path file = library.root() / bake.file;
+    const fs::path file = target / bake.file;
     const std::vector<uint8_t> bytes = engine::WriteBakedNavMeshFile(bake.meshes);
     if (SameAsCommitted(file, bytes)) continue;
     if (options.check) {
@@ -89,13 +129,14 @@ int Bake(const Options& options, const std::string& command) {
     }
   }
   for (const std::string& orphan : engine::OrphanBakedNavMeshes(library, bakes)) {
+    if (!fs::exists(target / orphan)) continue;  // the base content's own
     if (options.check) {
       std::printf("%s has no template authoring a surface beside it; run %s\n", orphan.c_str(),
                   command.c_str());
       ++wrong;
     } else {
       std::error_code error;
-      fs::remove(library.root() / orphan, error);
+      fs::remove(target / orphan, error);
       std::printf("removed %s, which no template authors a surface for\n", orphan.c_str());
     }
   }
@@ -106,7 +147,7 @@ int Bake(const Options& options, const std::string& command) {
 int main(int argc, char** argv) {
   Options options;
   if (!ParseOptions(argc, argv, options)) {
-    std::fprintf(stderr, "usage: bake-navmesh [--check] [CONTENT_DIR]\n");
+    std::fprintf(stderr, "usage: bake-navmesh [--check] [CONTENT_DIR] [--over BASE_DIR]\n");
     return 2;
   }
   try {
@@ -115,8 +156,15 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "type registry: %s\n", e.what());
     return 1;
   }
-  const std::string command = std::string(argv[0]) + " " + options.content;
-  const int wrong = Bake(options, command);
+  std::string command = std::string(argv[0]) + " " + options.content;
+  int wrong = 0;
+  if (options.over.empty()) {
+    wrong = Bake(options, options.content, command);
+  } else {
+    command += " --over " + options.over;
+    const MergedContent merged(options.over, options.content);
+    wrong = Bake(options, merged.path, command);
+  }
   if (wrong == 0 && options.check)
     std::printf("the baked navigation meshes under %s are up to date\n", options.content.c_str());
   return wrong == 0 ? 0 : 1;
