@@ -4,7 +4,7 @@
 
 #include "engine/base/content_error.h"
 #include "engine/content/content_library.h"
-#include "engine/content/content_source.h"
+#include "engine/content/content_sourced.h"
 #include "engine/content/instantiate.h"
 #include "engine/content/library_links.h"
 #include "engine/reflect/live_links.h"

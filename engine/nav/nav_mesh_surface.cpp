@@ -44,7 +44,7 @@ void NavMeshSurface::Build() {
 
 // A level starting takes its baked mesh: building one costs a level tens of
 // milliseconds on its first frame.
-void NavMeshSurface::MakeDue() {
+void NavMeshSurface::MakeMesh() {
   due_ = false;
   const NavGeometry geometry = CollectWalkableGeometry(gameObject());
   if (!TakeBaked(geometry)) BuildFrom(geometry);
@@ -95,7 +95,7 @@ std::string NavMeshSurface::BakedFault(const NavGeometry& geometry, const std::s
 }
 
 NavMeshData* NavMeshSurface::data() {
-  if (due_) MakeDue();
+  if (due_) MakeMesh();
   return data_.get();
 }
 
@@ -109,7 +109,7 @@ void NavMeshSurface::OnEnable() {
 }
 
 void NavMeshSurface::Start() {
-  if (due_) MakeDue();
+  if (due_) MakeMesh();
 }
 
 void NavMeshSurface::OnDisable() {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/content/content_source.h"
+#include "engine/content/content_sourced.h"
 #include "engine/nav/nav_mesh_settings.h"
 #include "engine/scene/component.h"
 
@@ -47,7 +47,7 @@ class NavMeshSurface : public Component, public ContentSourced {
   void OnDisable() override;
 
  private:
-  void MakeDue();
+  void MakeMesh();
   void BuildFrom(const NavGeometry& geometry);
   // Takes the baked mesh if it fits `geometry`; else logs why it builds instead.
   bool TakeBaked(const NavGeometry& geometry);
