@@ -7,6 +7,8 @@ fail zone, on which the gameplay tests ride through the game's core without a qu
 Writes, under FOLDER (default: tests/data/practice_level), files that replace their
 namesakes in a copy of the content folder: every row of the level table, made to play
 the practice level, its template and its meshes (tools/scenegen/practice_level.py).
+Bake its navigation mesh after it, as the levels' is:
+build/tools/bake-navmesh tests/data/practice_level --over content.
 """
 import os
 import sys

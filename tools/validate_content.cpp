@@ -6,6 +6,7 @@
 #include "engine/content/content_checks.h"
 #include "engine/content/content_library.h"
 #include "engine/content/validate.h"
+#include "engine/nav/nav_mesh_bake.h"
 #include "engine/platform/app_settings.h"
 #include "engine/reflect/type_info.h"
 #include "game_types.h"
@@ -22,6 +23,8 @@ int main(int argc, char** argv) {
   engine::ContentChecks checks;
   AddGameContentChecks(checks);
   auto errors = engine::ValidateContent(library, checks);
+  // Each level's navigation mesh is baked beside its template, from what it holds now.
+  for (auto& e : engine::CheckBakedNavMeshes(library)) errors.push_back(e);
   // Checking the files present cannot notice one missing; the game needs this one.
   try {
     engine::AppInfo::Load();

@@ -47,6 +47,12 @@ engine::Options LevelOptions(const fs::path& data, bool windowed) {
 }  // namespace
 
 bool LevelRun::Start(int row, bool pathOn, std::string& error, bool windowed) {
+  if (!Load(row, error, windowed)) return false;
+  Play(std::string(kStartPlay) + (pathOn ? kPathOn : ""));
+  return true;
+}
+
+bool LevelRun::Load(int row, std::string& error, bool windowed) {
   static const bool registered = (RegisterGameTypes(), true);
   (void)registered;
   data_ = fs::temp_directory_path() /
@@ -61,8 +67,11 @@ bool LevelRun::Start(int row, bool pathOn, std::string& error, bool windowed) {
     error = "the gameplay scene did not start on row " + std::to_string(row);
     return false;
   }
-  Play(std::string(kStartPlay) + (pathOn ? kPathOn : ""));
   return true;
+}
+
+void LevelRun::RunFrames(long frames) {
+  app_->RunFrames(frames);
 }
 
 void LevelRun::Play(const std::string& script) {

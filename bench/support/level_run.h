@@ -24,7 +24,12 @@ class LevelRun {
   // False (with a message in `error`) when the scene does not start. `windowed` opens
   // the game's window (1280x720) and draws every frame, as fast as it can.
   bool Start(int row, bool pathOn, std::string& error, bool windowed = false);
+  // What Start does before any frame runs: the gameplay scene loaded on `row`, the level
+  // instantiated, the rider spawned. False (with a message in `error`) when it fails.
+  bool Load(int row, std::string& error, bool windowed = false);
   ~LevelRun();
+  // Frames with no input.
+  void RunFrames(long frames);
   // Scenario script lines, as a player's input: taps, the stick, waits.
   void Play(const std::string& script);
   // One frame of the walk.

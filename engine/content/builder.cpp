@@ -4,6 +4,7 @@
 
 #include "engine/base/content_error.h"
 #include "engine/content/content_library.h"
+#include "engine/content/content_sourced.h"
 #include "engine/content/instantiate.h"
 #include "engine/content/library_links.h"
 #include "engine/reflect/live_links.h"
@@ -108,6 +109,8 @@ void Builder::Link() {
         throw at(e);
       }
     }
+    if (auto* sourced = dynamic_cast<ContentSourced*>(p.component))
+      sourced->SetContentSource(p.links->file, p.objectPath);
   }
   pending_.clear();
 }

@@ -24,6 +24,11 @@ std::map<std::string, ContentLibrary::Decoder>& Decoders() {
   return decoders;
 }
 
+std::vector<std::string>& CompanionExtensions() {
+  static std::vector<std::string> extensions;
+  return extensions;
+}
+
 bool IsContentPath(const std::string& s) {
   return s.rfind("templates/", 0) == 0 || s.rfind("assets/", 0) == 0;
 }
@@ -74,6 +79,31 @@ bool ContentLibrary::exists() {
 
 void ContentLibrary::RegisterDecoder(const std::string& extension, Decoder decoder) {
   Decoders()[extension] = std::move(decoder);
+}
+
+void ContentLibrary::RegisterCompanion(const std::string& extension, Decoder decoder) {
+  auto& extensions = CompanionExtensions();
+  if (std::find(extensions.begin(), extensions.end(), extension) == extensions.end())
+    extensions.push_back(extension);
+  RegisterDecoder(extension, std::move(decoder));
+}
+
+std::string ContentLibrary::CompanionPath(const std::string& contentPath,
+                                          const std::string& extension) {
+  return std::filesystem::path(contentPath).replace_extension(extension).generic_string();
+}
+
+std::vector<std::string> ContentLibrary::FilesUnder(const std::string& folder,
+                                                    const std::string& extension) const {
+  std::vector<std::string> files;
+  const auto dir = root_ / folder;
+  std::error_code error;
+  if (!std::filesystem::is_directory(dir, error)) return files;
+  for (auto& entry : std::filesystem::recursive_directory_iterator(dir))
+    if (entry.path().extension() == extension)
+      files.push_back(std::filesystem::relative(entry.path(), root_).generic_string());
+  std::sort(files.begin(), files.end());
+  return files;
 }
 
 std::filesystem::path ContentLibrary::Locate(const std::string& contentPath) const {
@@ -146,6 +176,7 @@ std::shared_ptr<const TemplateData> ContentLibrary::LoadTemplate(const std::stri
   const Json j = ReadJson(contentPath);
   ParseObject(j, contentPath, "", *this, data->root);
   Preload(data->root, contentPath);
+  PreloadCompanions(contentPath);
   templates_[contentPath] = data;
   return data;
 }
@@ -233,6 +264,19 @@ void ContentLibrary::PreloadPath(const std::string& path) {
   } else if (Decoders().count(Extension(path)) && !IsContentPath(path) &&
              path.find("://") == std::string::npos) {  // a web address is not content
     Resource(path);
+  }
+}
+
+void ContentLibrary::PreloadCompanions(const std::string& contentPath) {
+  for (const std::string& extension : CompanionExtensions()) {
+    const std::string companion = CompanionPath(contentPath, extension);
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(root_ / companion, error)) continue;
+    try {
+      Resource(companion);
+    } catch (const ContentError&) {
+      // Its user reports it, with what it does instead.
+    }
   }
 }
 

@@ -51,10 +51,23 @@ class ContentLibrary {
   using Decoder = std::function<std::shared_ptr<void>(const std::filesystem::path& file)>;
   static void RegisterDecoder(const std::string& extension, Decoder decoder);
   std::shared_ptr<void> Resource(const std::string& contentPath);
+  // Resources kept beside a template under its name ("x.json" and "x.navmesh", data a
+  // tool derives from it): decoded with the template when present, so that too happens
+  // off the main thread. A companion that cannot be decoded is left for its user to
+  // report when it asks for it.
+  static void RegisterCompanion(const std::string& extension, Decoder decoder);
+  // The content path of the `extension` companion of the file `contentPath`.
+  static std::string CompanionPath(const std::string& contentPath, const std::string& extension);
+
+  // The content paths of the files under `folder` (recursively) ending in `extension`,
+  // sorted.
+  std::vector<std::string> FilesUnder(const std::string& folder,
+                                      const std::string& extension) const;
 
  private:
   void PreloadValue(const Json& value);
   void PreloadPath(const std::string& contentPath);
+  void PreloadCompanions(const std::string& contentPath);
 
   std::filesystem::path root_;
   std::recursive_mutex mutex_;

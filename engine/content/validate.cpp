@@ -1,7 +1,5 @@
 #include "engine/content/validate.h"
 
-#include <algorithm>
-#include <filesystem>
 #include <set>
 
 #include "engine/content/builder.h"
@@ -61,16 +59,6 @@ void BuildAndCheck(World& world, const std::vector<const ObjectData*>& roots,
   faults.Add(checks.Run(roots, file, library));
 }
 
-std::vector<std::string> FilesUnder(const ContentLibrary& library, const char* folder) {
-  std::vector<std::string> files;
-  const auto dir = library.root() / folder;
-  if (!std::filesystem::exists(dir)) return files;
-  for (auto& entry : std::filesystem::recursive_directory_iterator(dir))
-    if (entry.path().extension() == ".json")
-      files.push_back(std::filesystem::relative(entry.path(), library.root()).generic_string());
-  std::sort(files.begin(), files.end());
-  return files;
-}
 }  // namespace
 
 std::vector<ContentError> ValidateContent(ContentLibrary& library, const ContentChecks& checks) {
@@ -88,12 +76,12 @@ std::vector<ContentError> ValidateContent(ContentLibrary& library, const Content
       });
     }
   });
-  for (const std::string& file : FilesUnder(library, "templates"))
+  for (const std::string& file : library.FilesUnder("templates", ".json"))
     faults.Collect([&] {
       auto data = library.LoadTemplate(file);
       BuildAndCheck(world, {&data->root}, file, library, checks, faults);
     });
-  for (const std::string& file : FilesUnder(library, "assets"))
+  for (const std::string& file : library.FilesUnder("assets", ".json"))
     faults.Collect([&] {
       library.LoadAsset(file);
       faults.Add(checks.RunAsset(file, library));

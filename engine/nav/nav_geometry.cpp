@@ -121,10 +121,19 @@ bool NavGeometry::Solid::Span(float x, float z, float& bottom, float& top, float
   return true;
 }
 
-NavGeometry CollectWalkableGeometry(const SceneObject& root) {
+namespace {
+// Whether every object from the collider's up to `root`'s (which is left out) is
+// active of its own.
+bool ActiveBelow(const SceneObject& root, const Collider& c) {
+  for (const Transform* t = &c.transform(); t && &t->gameObject() != &root; t = t->parent())
+    if (!t->gameObject().activeSelf()) return false;
+  return true;
+}
+
+NavGeometry Collect(const SceneObject& root, const std::vector<Collider*>& colliders) {
   NavGeometry g;
   bool first = true;
-  for (Collider* c : root.GetComponentsInChildren<Collider>()) {
+  for (Collider* c : colliders) {
     if (!Walkable(*c) || LeftOut(root, *c)) continue;
     if (auto* mesh = dynamic_cast<MeshCollider*>(c)) {
       if (!mesh->valid()) continue;
@@ -149,6 +158,17 @@ NavGeometry CollectWalkableGeometry(const SceneObject& root) {
     Include(g, g.solids.back().bounds, first);
   }
   return g;
+}
+}  // namespace
+
+NavGeometry CollectWalkableGeometry(const SceneObject& root) {
+  return Collect(root, root.GetComponentsInChildren<Collider>());
+}
+
+NavGeometry CollectAuthoredWalkableGeometry(const SceneObject& root) {
+  std::vector<Collider*> colliders = root.GetComponentsInChildren<Collider>(true);
+  std::erase_if(colliders, [&](Collider* c) { return !ActiveBelow(root, *c); });
+  return Collect(root, colliders);
 }
 
 }  // namespace engine

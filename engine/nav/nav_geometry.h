@@ -34,5 +34,8 @@ struct NavGeometry {
 };
 
 NavGeometry CollectWalkableGeometry(const SceneObject& root);
+// The same for a level built from content but not made live (to bake its mesh): the
+// colliders that will be live once `root` is, going by their objects' own active flags.
+NavGeometry CollectAuthoredWalkableGeometry(const SceneObject& root);
 
 }  // namespace engine

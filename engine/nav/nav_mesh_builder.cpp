@@ -152,12 +152,12 @@ bool BuildPolygons(RecastContext& ctx, rcHeightfield& hf, const rcConfig& c, rcP
                    "build the detail mesh");
 }
 
-NavMeshBuild Refused(std::string why, bool fault) {
-  return {nullptr, std::move(why), fault};
+NavTileBuild Refused(std::string why, bool fault) {
+  return {{}, std::move(why), fault};
 }
 }  // namespace
 
-NavMeshBuild BuildNavMesh(const NavGeometry& g, const NavMeshSettings& s) {
+NavTileBuild BuildNavTile(const NavGeometry& g, const NavMeshSettings& s) {
   if (g.empty()) return Refused("no walkable geometry", false);
   if (std::string fault = SettingsFault(s); !fault.empty())
     return Refused("settings." + fault, true);
@@ -202,10 +202,23 @@ NavMeshBuild BuildNavMesh(const NavGeometry& g, const NavMeshSettings& s) {
   int size = 0;
   if (!dtCreateNavMeshData(&p, &data, &size))
     return Refused("the mesh is too large for one tile", true);
+  NavTileBuild built{std::vector<unsigned char>(data, data + size), "", false};
+  dtFree(data);
+  return built;
+}
+
+std::unique_ptr<NavMeshData> LoadNavTile(const std::vector<unsigned char>& tile,
+                                         const NavMeshSettings& s) {
   const Vec3 extents(std::max(2.0f, s.agentRadius * 4.0f), std::max(4.0f, s.agentHeight * 2.0f),
                      std::max(2.0f, s.agentRadius * 4.0f));
-  auto built = NavMeshData::FromTile(data, size, extents);
-  if (!built) return Refused("Detour refused the mesh", true);
+  return NavMeshData::FromTile(tile, extents);
+}
+
+NavMeshBuild BuildNavMesh(const NavGeometry& g, const NavMeshSettings& s) {
+  NavTileBuild tile = BuildNavTile(g, s);
+  if (tile.tile.empty()) return {nullptr, std::move(tile.error), tile.fault};
+  auto built = LoadNavTile(tile.tile, s);
+  if (!built) return {nullptr, "Detour refused the mesh", true};
   return {std::move(built), "", false};
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "engine/base/math.h"
 
 namespace engine {
 
@@ -17,8 +20,24 @@ struct NavMeshBuild {
   bool fault = false;
 };
 
+// The same for the Detour tile alone (its data as Detour lays it out), for baking.
+struct NavTileBuild {
+  std::vector<unsigned char> tile;
+  std::string error;
+  bool fault = false;
+};
+
+// The build's own version: raise it when the same geometry and settings come to make a
+// different tile, so that meshes baked before read as stale.
+constexpr int kNavBuildVersion = 1;
+
 // Voxelises the geometry with Recast and makes a one-tile Detour mesh of it. The
 // settings and the size of the grid are checked before Recast allocates anything.
 NavMeshBuild BuildNavMesh(const NavGeometry& geometry, const NavMeshSettings& settings);
+NavTileBuild BuildNavTile(const NavGeometry& geometry, const NavMeshSettings& settings);
+// A mesh from a tile made with `settings`, built now or baked; null if Detour refuses
+// it.
+std::unique_ptr<NavMeshData> LoadNavTile(const std::vector<unsigned char>& tile,
+                                         const NavMeshSettings& settings);
 
 }  // namespace engine

@@ -1,8 +1,11 @@
 #include "engine/nav/nav_mesh_data.h"
 
+#include <DetourAlloc.h>
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
 
+#include <algorithm>
+#include <cstring>
 #include <glm/geometric.hpp>
 #include <vector>
 
@@ -10,6 +13,32 @@ namespace engine {
 namespace {
 constexpr int kMaxPathPolygons = 512;
 constexpr int kMaxQueryNodes = 4096;
+
+// Whether the tile's header counts lay out exactly `size` bytes, as Detour reads them
+// (each part rounded up to 4 bytes), so that no count leads Detour past the data.
+bool LayoutFits(const std::vector<unsigned char>& tile) {
+  if (tile.size() < sizeof(dtMeshHeader)) return false;
+  dtMeshHeader h;
+  std::memcpy(&h, tile.data(), sizeof h);
+  if (h.magic != DT_NAVMESH_MAGIC || h.version != DT_NAVMESH_VERSION) return false;
+  const std::pair<long long, size_t> parts[] = {
+      {1, sizeof(dtMeshHeader)},
+      {h.vertCount, 3 * sizeof(float)},
+      {h.polyCount, sizeof(dtPoly)},
+      {h.maxLinkCount, sizeof(dtLink)},
+      {h.detailMeshCount, sizeof(dtPolyDetail)},
+      {h.detailVertCount, 3 * sizeof(float)},
+      {h.detailTriCount, 4},
+      {h.bvNodeCount, sizeof(dtBVNode)},
+      {h.offMeshConCount, sizeof(dtOffMeshConnection)},
+  };
+  long long total = 0;
+  for (const auto& [count, itemSize] : parts) {
+    if (count < 0 || count > (1 << 24)) return false;
+    total += (count * static_cast<long long>(itemSize) + 3) & ~3LL;
+  }
+  return total == static_cast<long long>(tile.size());
+}
 
 struct NavMeshDeleter {
   void operator()(dtNavMesh* m) const { dtFreeNavMesh(m); }
@@ -36,10 +65,15 @@ struct NavMeshData::Detour {
   }
 };
 
-std::unique_ptr<NavMeshData> NavMeshData::FromTile(unsigned char* data, int size,
+std::unique_ptr<NavMeshData> NavMeshData::FromTile(const std::vector<unsigned char>& tile,
                                                    const Vec3& searchExtents) {
   auto detour = std::make_unique<Detour>();
   detour->extents = searchExtents;
+  if (!LayoutFits(tile)) return nullptr;
+  const int size = static_cast<int>(tile.size());
+  auto* data = static_cast<unsigned char*>(dtAlloc(tile.size(), DT_ALLOC_PERM));
+  if (!data) return nullptr;
+  std::copy(tile.begin(), tile.end(), data);
   if (!detour->mesh || dtStatusFailed(detour->mesh->init(data, size, DT_TILE_FREE_DATA))) {
     dtFree(data);
     return nullptr;

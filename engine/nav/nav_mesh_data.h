@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <vector>
 
 #include "engine/nav/nav_mesh_path.h"
 
@@ -9,8 +10,9 @@ namespace engine {
 // snap their points to the nearest polygon within `searchExtents` (half sizes).
 class NavMeshData {
  public:
-  // Takes the Detour tile data made by the builder (freed with the mesh).
-  static std::unique_ptr<NavMeshData> FromTile(unsigned char* data, int size,
+  // A mesh of one Detour tile as the builder lays it out (copied: Detour links the
+  // tile's polygons in place); null if Detour refuses it.
+  static std::unique_ptr<NavMeshData> FromTile(const std::vector<unsigned char>& tile,
                                                const Vec3& searchExtents);
   ~NavMeshData();
 

@@ -1,12 +1,31 @@
 #include "engine/nav/register_nav_types.h"
 
+#include "engine/base/file_bytes.h"
+#include "engine/content/content_library.h"
+#include "engine/nav/baked_nav_mesh.h"
 #include "engine/nav/nav_agent.h"
 #include "engine/nav/nav_mesh_surface.h"
 #include "engine/reflect/type_builder.h"
 
 namespace engine {
 
+namespace {
+// A baked file always decodes: one that cannot be used says why, and the surface that
+// asks for it reports that and builds its mesh at load.
+std::shared_ptr<void> DecodeBakedNavMesh(const std::filesystem::path& file) {
+  std::string error;
+  const auto bytes = ReadFileBytes(file, error);
+  auto decoded = std::make_shared<BakedNavMeshFile>();
+  if (bytes)
+    *decoded = ReadBakedNavMeshFile(*bytes);
+  else
+    decoded->fault = error;
+  return decoded;
+}
+}  // namespace
+
 void RegisterNavTypes() {
+  ContentLibrary::RegisterCompanion(kBakedNavMeshExtension, DecodeBakedNavMesh);
   TypeBuilder<NavMeshSettings>("NavMeshSettings")
       .Field("agentRadius", &NavMeshSettings::agentRadius)
       .Field("agentHeight", &NavMeshSettings::agentHeight)
