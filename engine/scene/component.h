@@ -56,9 +56,11 @@ class Component : public Object {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void FixedUpdate() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
+  // The hooks called every step and frame do nothing unless overridden: their first
+  // call here marks the component, and the world passes it by from then on.
+  virtual void FixedUpdate() { idle_ |= kFixedUpdateHook; }
+  virtual void Update() { idle_ |= kUpdateHook; }
+  virtual void LateUpdate() { idle_ |= kLateUpdateHook; }
   virtual void OnTriggerEnter(Collider&) {}
   virtual void OnTriggerStay(Collider&) {}
   virtual void OnTriggerExit(Collider&) {}
@@ -80,6 +82,13 @@ class Component : public Object {
   bool startQueued_ = false;
   bool live_ = false;  // OnEnable ran and OnDisable has not yet
   bool destroying_ = false;
+  enum : unsigned char {
+    kFixedUpdateHook = 1,
+    kUpdateHook = 2,
+    kLateUpdateHook = 4,
+    kAllHooks = 7
+  };
+  unsigned char idle_ = 0;  // the hooks found to do nothing
   size_t worldIndex_ = 0;
 };
 

@@ -95,6 +95,22 @@ void World::DontDestroyOnLoad(SceneObject* object) {
 void World::RegisterComponent(Component* component) {
   component->worldIndex_ = components_.size();
   components_.push_back(component);
+  hooks_.push_back(0);
+}
+
+void World::RefreshHooks(const Component* c) {
+  hooks_[c->worldIndex_] =
+      c->live_ && c->started_ ? Component::kAllHooks & ~c->idle_ : static_cast<unsigned char>(0);
+}
+
+void World::RunHook(unsigned char hook, const char* name, void (Component::*call)()) {
+  const size_t n = components_.size();
+  for (size_t i = 0; i < n; ++i) {
+    if (!(hooks_[i] & hook)) continue;
+    Component* c = components_[i];
+    Guarded(c, name, [&] { (c->*call)(); });
+    if (c->idle_ & hook) hooks_[i] &= ~hook;
+  }
 }
 
 void World::OnActivated(Component* c) {
@@ -105,6 +121,7 @@ void World::OnActivated(Component* c) {
   }
   if (!c->enabled_ || c->live_ || !c->gameObject().activeInHierarchy()) return;
   c->live_ = true;
+  RefreshHooks(c);
   Guarded(c, "OnEnable", [&] { c->OnEnable(); });
   if (!c->started_ && !c->startQueued_) {
     c->startQueued_ = true;
@@ -118,6 +135,7 @@ void World::OnDeactivated(Component* c, bool objectDeactivated) {
       if (part) part->OnOwnerDeactivated(c);
   if (!c->live_) return;
   c->live_ = false;
+  RefreshHooks(c);
   Guarded(c, "OnDisable", [&] { c->OnDisable(); });
 }
 
@@ -178,6 +196,7 @@ void World::DestroyNow(Component* c) {
 
 void World::Unlist(Component* c) {
   components_[c->worldIndex_] = nullptr;
+  hooks_[c->worldIndex_] = 0;
   componentsDirty_ = true;
 }
 
@@ -235,15 +254,10 @@ void World::Step(float frameSeconds) {
   for (FrameSystem* s : systems_) s->PollInput();
   RunStarts();
   RunFixedSteps();
-  const size_t n = components_.size();
-  for (size_t i = 0; i < n; ++i)
-    if (Component* c = components_[i]; c && c->live_ && c->started_)
-      Guarded(c, "Update", [&] { c->Update(); });
+  RunHook(Component::kUpdateHook, "Update", &Component::Update);
   for (auto& part : parts_)
     if (part) part->Step();
-  for (size_t i = 0; i < n; ++i)
-    if (Component* c = components_[i]; c && c->live_ && c->started_)
-      Guarded(c, "LateUpdate", [&] { c->LateUpdate(); });
+  RunHook(Component::kLateUpdateHook, "LateUpdate", &Component::LateUpdate);
   for (FrameSystem* s : systems_) s->AfterLateUpdate();
   for (FrameSystem* s : systems_) s->Render();
   EndFrame();
@@ -264,6 +278,7 @@ void World::RunStarts() {
     c->startQueued_ = false;
     if (c->started_ || !c->live_) continue;  // queued again when it next becomes active
     c->started_ = true;
+    RefreshHooks(c);
     Guarded(c, "Start", [&] { c->Start(); });
   }
 }
@@ -272,10 +287,7 @@ void World::RunFixedSteps() {
   fixedAccumulator_ += Time::deltaTime();
   while (fixedAccumulator_ + kTimeEpsilon >= Time::kFixedDeltaTime) {
     fixedAccumulator_ -= Time::kFixedDeltaTime;
-    const size_t n = components_.size();
-    for (size_t i = 0; i < n; ++i)
-      if (Component* c = components_[i]; c && c->live_ && c->started_)
-        Guarded(c, "FixedUpdate", [&] { c->FixedUpdate(); });
+    RunHook(Component::kFixedUpdateHook, "FixedUpdate", &Component::FixedUpdate);
     for (FrameSystem* s : systems_) s->FixedStep(Time::kFixedDeltaTime);
   }
 }
@@ -306,10 +318,12 @@ void World::Compact() {
   size_t out = 0;
   for (Component* c : components_)
     if (c) {
+      hooks_[out] = hooks_[c->worldIndex_];
       c->worldIndex_ = out;
       components_[out++] = c;
     }
   components_.resize(out);
+  hooks_.resize(out);
   out = 0;
   for (auto& o : objects_)
     if (o) {

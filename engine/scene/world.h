@@ -107,6 +107,9 @@ class World {
   void AddRoot(SceneObject* object);
 
  private:
+  void RefreshHooks(const Component* c);
+  // One pass of a hook over the components taking part in it, in creation order.
+  void RunHook(unsigned char hook, const char* name, void (Component::*call)());
   struct PendingDestroy {
     Ref<Object> target;
     double due;
@@ -124,6 +127,9 @@ class World {
   Scene* activeScene_ = nullptr;
   std::vector<std::unique_ptr<SceneObject>> objects_;
   std::vector<Component*> components_;
+  // By world index, the hooks each component takes part in now (live, started and not
+  // found idle): a frame's passes read these bytes, not every component.
+  std::vector<unsigned char> hooks_;
   std::vector<Ref<Component>> pendingStart_;
   std::vector<PendingDestroy> pendingDestroy_;
   std::vector<FrameSystem*> systems_;
