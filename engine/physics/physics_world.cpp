@@ -7,8 +7,8 @@
 #include <unordered_map>
 
 #include "engine/physics/bullet_convert.h"
-#include "engine/physics/capsule_triangle.h"
 #include "engine/physics/physics_entry.h"
+#include "engine/physics/triangle_contacts.h"
 #include "engine/physics/trigger_tracker.h"
 #include "engine/scene/world.h"
 
@@ -184,7 +184,7 @@ PhysicsWorld::PhysicsWorld(World& world) : world_(world), impl_(std::make_unique
   impl_->dynamics.setGravity(ToBullet(gravity_));
   impl_->dynamics.getPairCache()->setOverlapFilterCallback(&impl_->sameOwner);
   impl_->dispatcher.setNearCallback(&TestUnlessAtRest);
-  UseCapsuleTriangleContacts(impl_->dispatcher);
+  UseTriangleContacts(impl_->dispatcher, impl_->config);
   impl_->dynamics.setForceUpdateAllAabbs(false);
   livePhysics = this;
   world_.AddSystem(this);

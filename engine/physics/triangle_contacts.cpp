@@ -1,0 +1,195 @@
+#include "engine/physics/triangle_contacts.h"
+
+#include <BulletCollision/CollisionDispatch/btActivatingCollisionAlgorithm.h>
+#include <BulletCollision/CollisionDispatch/btCollisionConfiguration.h>
+#include <BulletCollision/CollisionDispatch/btCollisionDispatcher.h>
+#include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
+#include <BulletCollision/CollisionDispatch/btManifoldResult.h>
+#include <BulletCollision/CollisionShapes/btBoxShape.h>
+#include <BulletCollision/CollisionShapes/btCapsuleShape.h>
+#include <BulletCollision/CollisionShapes/btTriangleShape.h>
+
+#include <glm/geometric.hpp>
+
+#include "engine/physics/box_triangle.h"
+#include "engine/physics/bullet_convert.h"
+#include "engine/physics/segment_triangle.h"
+
+namespace engine {
+namespace {
+// Nearer than this, the axis touches the triangle and the face gives the direction.
+constexpr float kTouching = 1e-6f;
+
+struct Contact {
+  Vec3 normal;  // from the triangle towards the shape
+  Vec3 onTriangle;
+  Vec3 onShape;
+  float depth;  // below 0: overlapping
+};
+
+Contact CapsuleTouch(const Vec3& p, const Vec3& q, float radius, const Vec3 (&corner)[3]) {
+  const SegmentTriangleNearest nearest = NearestPoints(p, q, corner[0], corner[1], corner[2]);
+  Contact contact;
+  if (nearest.distance > kTouching) {
+    contact.normal = (nearest.onSegment - nearest.onTriangle) / nearest.distance;
+    contact.onTriangle = nearest.onTriangle;
+    contact.depth = nearest.distance - radius;
+  } else {
+    // The axis runs through the face: push out on the side of the capsule's middle,
+    // as deep as its deeper end lies.
+    Vec3 normal = glm::normalize(glm::cross(corner[1] - corner[0], corner[2] - corner[0]));
+    if (glm::dot(normal, (p + q) * 0.5f - corner[0]) < 0) normal = -normal;
+    const float dp = glm::dot(normal, p - corner[0]), dq = glm::dot(normal, q - corner[0]);
+    const Vec3& deeper = dp < dq ? p : q;
+    const float below = std::min(dp, dq);
+    contact.normal = normal;
+    contact.onTriangle = deeper - normal * below;
+    contact.depth = below - radius;
+  }
+  contact.onShape = contact.onTriangle + contact.normal * contact.depth;
+  return contact;
+}
+
+// The triangle's corners in the world; false for a sliver with no face.
+bool Corners(const btCollisionObjectWrapper& triangleWrap, Vec3 (&corner)[3]) {
+  const auto* triangle = static_cast<const btTriangleShape*>(triangleWrap.getCollisionShape());
+  const btTransform& pose = triangleWrap.getWorldTransform();
+  for (int i = 0; i < 3; ++i) corner[i] = FromBullet(pose * triangle->m_vertices1[i]);
+  const Vec3 face = glm::cross(corner[1] - corner[0], corner[2] - corner[0]);
+  return glm::dot(face, face) > 0;
+}
+
+// A shape against one triangle of a mesh, into the manifold the mesh's pair keeps.
+class TriangleAlgorithm : public btActivatingCollisionAlgorithm {
+ public:
+  TriangleAlgorithm(const btCollisionAlgorithmConstructionInfo& info,
+                    const btCollisionObjectWrapper* body0, const btCollisionObjectWrapper* body1)
+      : btActivatingCollisionAlgorithm(info, body0, body1), manifold_(info.m_manifold) {
+    if (!manifold_) {
+      manifold_ =
+          m_dispatcher->getNewManifold(body0->getCollisionObject(), body1->getCollisionObject());
+      ownManifold_ = true;
+    }
+  }
+  ~TriangleAlgorithm() override {
+    if (ownManifold_) m_dispatcher->releaseManifold(manifold_);
+  }
+
+  // The shape comes first: a mesh hands its triangles to the other shape's test.
+  void processCollision(const btCollisionObjectWrapper* shapeWrap,
+                        const btCollisionObjectWrapper* triangleWrap, const btDispatcherInfo&,
+                        btManifoldResult* result) override {
+    result->setPersistentManifold(manifold_);
+    Vec3 corner[3];
+    if (!Corners(*triangleWrap, corner)) return;
+    Contact contact;
+    if (!Touch(*shapeWrap, corner, triangleWrap->getCollisionShape()->getMargin(), contact)) return;
+    if (contact.depth >=
+        manifold_->getContactBreakingThreshold() + result->m_closestPointDistanceThreshold)
+      return;
+    // Bullet wants the normal on the manifold's second body and the point on its surface
+    // (a mesh's manifold holds the mesh second).
+    if (manifold_->getBody1() == triangleWrap->getCollisionObject())
+      result->addContactPoint(ToBullet(contact.normal), ToBullet(contact.onTriangle),
+                              contact.depth);
+    else
+      result->addContactPoint(ToBullet(-contact.normal), ToBullet(contact.onShape), contact.depth);
+    if (ownManifold_) result->refreshContactPoints();
+  }
+
+  btScalar calculateTimeOfImpact(btCollisionObject*, btCollisionObject*, const btDispatcherInfo&,
+                                 btManifoldResult*) override {
+    return 1;
+  }
+
+  void getAllContactManifolds(btManifoldArray& manifolds) override {
+    if (ownManifold_) manifolds.push_back(manifold_);
+  }
+
+ protected:
+  // Where the shape meets the triangle (grown by `margin`), if it comes within reach.
+  virtual bool Touch(const btCollisionObjectWrapper& shapeWrap, const Vec3 (&corner)[3],
+                     float margin, Contact& contact) const = 0;
+
+ private:
+  btPersistentManifold* manifold_;
+  bool ownManifold_ = false;
+};
+
+class CapsuleTriangleAlgorithm : public TriangleAlgorithm {
+ public:
+  using TriangleAlgorithm::TriangleAlgorithm;
+
+ protected:
+  bool Touch(const btCollisionObjectWrapper& capsuleWrap, const Vec3 (&corner)[3], float margin,
+             Contact& contact) const override {
+    const auto* capsule = static_cast<const btCapsuleShape*>(capsuleWrap.getCollisionShape());
+    const btTransform& pose = capsuleWrap.getWorldTransform();
+    btVector3 axis(0, 0, 0);
+    axis[capsule->getUpAxis()] = capsule->getHalfHeight();
+    contact = CapsuleTouch(FromBullet(pose * axis), FromBullet(pose * -axis),
+                           capsule->getRadius() + margin, corner);
+    return true;
+  }
+};
+
+// A trigger's box reports a touch wherever it meets the triangle, at the face's point
+// nearest its centre: a trigger wants to know that it overlaps, not how deep.
+class TriggerBoxTriangleAlgorithm : public TriangleAlgorithm {
+ public:
+  using TriangleAlgorithm::TriangleAlgorithm;
+
+ protected:
+  bool Touch(const btCollisionObjectWrapper& boxWrap, const Vec3 (&corner)[3], float margin,
+             Contact& contact) const override {
+    const auto* box = static_cast<const btBoxShape*>(boxWrap.getCollisionShape());
+    const btTransform toBox = boxWrap.getWorldTransform().inverse();
+    Vec3 local[3];
+    for (int i = 0; i < 3; ++i) local[i] = FromBullet(toBox * ToBullet(corner[i]));
+    if (!BoxMeetsTriangle(FromBullet(box->getHalfExtentsWithMargin()) + Vec3(margin), local[0],
+                          local[1], local[2]))
+      return false;
+    const Vec3 centre = FromBullet(boxWrap.getWorldTransform().getOrigin());
+    contact.onTriangle = NearestPoints(centre, centre, corner[0], corner[1], corner[2]).onTriangle;
+    contact.onShape = contact.onTriangle;
+    contact.normal = glm::normalize(glm::cross(corner[1] - corner[0], corner[2] - corner[0]));
+    contact.depth = 0;
+    return true;
+  }
+};
+
+template <class Algorithm>
+struct Create : btCollisionAlgorithmCreateFunc {
+  btCollisionAlgorithm* CreateCollisionAlgorithm(btCollisionAlgorithmConstructionInfo& info,
+                                                 const btCollisionObjectWrapper* body0,
+                                                 const btCollisionObjectWrapper* body1) override {
+    void* memory = info.m_dispatcher1->allocateCollisionAlgorithm(sizeof(Algorithm));
+    return new (memory) Algorithm(info, body0, body1);
+  }
+};
+
+// Solid boxes keep Bullet's test: their contacts push.
+struct CreateBoxTriangle : Create<TriggerBoxTriangleAlgorithm> {
+  btCollisionAlgorithmCreateFunc* solid = nullptr;
+  btCollisionAlgorithm* CreateCollisionAlgorithm(btCollisionAlgorithmConstructionInfo& info,
+                                                 const btCollisionObjectWrapper* body0,
+                                                 const btCollisionObjectWrapper* body1) override {
+    if (!body0->getCollisionObject()->hasContactResponse())
+      return Create::CreateCollisionAlgorithm(info, body0, body1);
+    return solid->CreateCollisionAlgorithm(info, body0, body1);
+  }
+};
+}  // namespace
+
+void UseTriangleContacts(btCollisionDispatcher& dispatcher,
+                         btCollisionConfiguration& configuration) {
+  static Create<CapsuleTriangleAlgorithm> capsule;
+  static CreateBoxTriangle box;
+  box.solid =
+      configuration.getCollisionAlgorithmCreateFunc(BOX_SHAPE_PROXYTYPE, TRIANGLE_SHAPE_PROXYTYPE);
+  dispatcher.registerCollisionCreateFunc(CAPSULE_SHAPE_PROXYTYPE, TRIANGLE_SHAPE_PROXYTYPE,
+                                         &capsule);
+  dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, TRIANGLE_SHAPE_PROXYTYPE, &box);
+}
+
+}  // namespace engine
