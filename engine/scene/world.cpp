@@ -1,6 +1,8 @@
 #include "engine/scene/world.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 #include "engine/base/log.h"
 #include "engine/base/time.h"
@@ -104,8 +106,19 @@ void World::RefreshHooks(const Component* c) {
 }
 
 void World::RunHook(unsigned char hook, const char* name, void (Component::*call)()) {
+  // Few components take part in a hook: runs of eight that all sit out are passed over
+  // in one read.
+  const uint64_t inAnyOfEight = 0x0101010101010101ull * hook;
   const size_t n = components_.size();
   for (size_t i = 0; i < n; ++i) {
+    if (i % 8 == 0 && i + 8 <= n) {
+      uint64_t eight;
+      std::memcpy(&eight, hooks_.data() + i, sizeof eight);
+      if (!(eight & inAnyOfEight)) {
+        i += 7;
+        continue;
+      }
+    }
     if (!(hooks_[i] & hook)) continue;
     Component* c = components_[i];
     Guarded(c, name, [&] { (c->*call)(); });
