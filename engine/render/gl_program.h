@@ -44,6 +44,8 @@ extern const char* kDepthVertex;
 extern const char* kDepthFragment;
 extern const char* kSkyVertex;
 extern const char* kSkyFragment;
+extern const char* kSmoothVertex;
+extern const char* kSmoothFragment;
 extern const char* kUiVertex;
 extern const char* kUiFragment;
 }  // namespace GlSources

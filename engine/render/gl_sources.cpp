@@ -141,6 +141,54 @@ void main() {
 }
 )";
 
+// The 3D view copied into the frame with its stair-stepped edges smoothed: where the
+// brightness around a pixel jumps, it is blended along the edge's direction. One pass
+// of nine lookups, far cheaper than multisampling on a phone or a software renderer.
+const char* kSmoothVertex = R"(
+out vec2 v_uv;
+void main() {
+  vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+  v_uv = p;
+  gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* kSmoothFragment = R"(
+precision highp float;
+in vec2 v_uv;
+uniform sampler2D u_scene;
+uniform vec2 u_texel;
+layout(location = 0) out vec4 o_color;
+float Luma(vec2 uv) {
+  return dot(texture(u_scene, uv).rgb, vec3(0.299, 0.587, 0.114));
+}
+void main() {
+  vec3 centre = texture(u_scene, v_uv).rgb;
+  float m = dot(centre, vec3(0.299, 0.587, 0.114));
+  float nw = Luma(v_uv + vec2(-1.0, -1.0) * u_texel);
+  float ne = Luma(v_uv + vec2(1.0, -1.0) * u_texel);
+  float sw = Luma(v_uv + vec2(-1.0, 1.0) * u_texel);
+  float se = Luma(v_uv + vec2(1.0, 1.0) * u_texel);
+  float lo = min(m, min(min(nw, ne), min(sw, se)));
+  float hi = max(m, max(max(nw, ne), max(sw, se)));
+  // Flat areas and faint texture detail stay as they are.
+  if (hi - lo < max(0.0312, hi * 0.125)) {
+    o_color = vec4(centre, 1.0);
+    return;
+  }
+  vec2 along = vec2(-((nw + ne) - (sw + se)), (nw + sw) - (ne + se));
+  float reduce = max((nw + ne + sw + se) * (0.25 / 8.0), 1.0 / 128.0);
+  along = clamp(along / (min(abs(along.x), abs(along.y)) + reduce), -8.0, 8.0) * u_texel;
+  vec3 inner = 0.5 * (texture(u_scene, v_uv - along / 6.0).rgb +
+                      texture(u_scene, v_uv + along / 6.0).rgb);
+  vec3 outer = inner * 0.5 + 0.25 * (texture(u_scene, v_uv - along * 0.5).rgb +
+                                     texture(u_scene, v_uv + along * 0.5).rgb);
+  float l = dot(outer, vec3(0.299, 0.587, 0.114));
+  // The wide blend may reach across another edge; then the narrow one is kept.
+  o_color = vec4(l < lo || l > hi ? inner : outer, 1.0);
+}
+)";
+
 const char* kUiVertex = R"(
 layout(location = 0) in vec2 a_position;
 layout(location = 1) in vec2 a_uv;
