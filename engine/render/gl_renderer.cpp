@@ -23,8 +23,12 @@ GlRenderer::~GlRenderer() {
 }
 
 bool GlRenderer::Init(std::string& error) {
-  if (!lit_.Build(GlSources::kLitVertex, GlSources::kLitFragment, error) ||
-      !depth_.Build(GlSources::kDepthVertex, GlSources::kDepthFragment, error) ||
+  const char* surfaceDefines[] = {"", "#define LIGHTING\n", "#define LIGHTING\n#define SHADOWS\n"};
+  for (int i = 0; i < kSurfaceKinds; ++i)
+    if (!surfaces_[i].Build(GlSources::kLitVertex, GlSources::kLitFragment, error,
+                            surfaceDefines[i]))
+      return false;
+  if (!depth_.Build(GlSources::kDepthVertex, GlSources::kDepthFragment, error) ||
       !sky_.Build(GlSources::kSkyVertex, GlSources::kSkyFragment, error) ||
       !smooth_.Build(GlSources::kSmoothVertex, GlSources::kSmoothFragment, error) ||
       !ui_.Build(GlSources::kUiVertex, GlSources::kUiFragment, error))

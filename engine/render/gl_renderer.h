@@ -55,7 +55,14 @@ class GlRenderer {
   void DrawSmoothed(const GlColorTarget& source, int width, int height);
   void DrawLayers(int width, int height, const std::vector<ScreenLayer*>& layers);
 
-  GlProgram lit_, depth_, sky_, smooth_, ui_;
+  // The world's programs by how a surface is shaded: unlit, lit, lit with the sun's
+  // shadows.
+  enum SurfaceKind { kUnlitSurface, kLitSurface, kShadowedSurface, kSurfaceKinds };
+  GlProgram& SurfaceProgram(const Renderer& renderer);
+
+  GlProgram surfaces_[kSurfaceKinds];
+  GlProgram depth_, sky_, smooth_, ui_;
+  GlProgram* surface_ = nullptr;  // the one in use
   GlResources resources_;
   GlColorTarget scene_, resolved_, frame_;
   GlShadowTarget shadow_;

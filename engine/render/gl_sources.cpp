@@ -5,6 +5,9 @@
 
 namespace engine::GlSources {
 
+// The world's surfaces. LIGHTING adds the sun and the ambient light, SHADOWS the sun's
+// shadow map: each is a separate program rather than a branch, since a software
+// renderer runs both sides of a branch for every pixel.
 const char* kLitVertex = R"(
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
@@ -25,7 +28,11 @@ void main() {
   v_normal = u_normalMatrix * a_normal;
   v_uv = a_uv;
   v_color = a_color;
+#ifdef SHADOWS
   v_lightPosition = u_lightViewProjection * world;
+#else
+  v_lightPosition = vec4(0.0);
+#endif
   gl_Position = u_viewProjection * world;
 }
 )";
@@ -37,7 +44,6 @@ in vec3 v_normal;
 in vec2 v_uv;
 in vec4 v_color;
 in vec4 v_lightPosition;
-uniform int u_lighting;
 uniform vec4 u_color;
 uniform sampler2D u_texture;
 uniform vec4 u_uvTransform;
@@ -46,7 +52,6 @@ uniform vec3 u_sunColor;
 uniform vec3 u_ambientSky;
 uniform vec3 u_ambientEquator;
 uniform vec3 u_ambientGround;
-uniform int u_shadows;
 uniform highp sampler2DShadow u_shadowMap;
 uniform float u_shadowTexel;
 uniform int u_fogMode;
@@ -55,6 +60,7 @@ uniform vec3 u_fogParams;
 uniform vec3 u_cameraPosition;
 layout(location = 0) out vec4 o_color;
 
+#ifdef SHADOWS
 float Shadow() {
   vec3 p = v_lightPosition.xyz / v_lightPosition.w * 0.5 + 0.5;
   if (p.x < 0.0 || p.x > 1.0 || p.y < 0.0 || p.y > 1.0 || p.z > 1.0) return 1.0;
@@ -66,6 +72,7 @@ float Shadow() {
       lit += texture(u_shadowMap, vec3(p.xy + (vec2(float(x), float(y)) - 0.5) * u_shadowTexel, p.z - 0.002));
   return lit * 0.25;
 }
+#endif
 
 float FogFactor(float d) {
   if (u_fogMode == 1) return clamp((u_fogParams.z - d) / max(u_fogParams.z - u_fogParams.y, 0.0001), 0.0, 1.0);
@@ -80,14 +87,16 @@ float FogFactor(float d) {
 void main() {
   vec4 albedo = u_color * v_color * texture(u_texture, v_uv * u_uvTransform.xy + u_uvTransform.zw);
   vec3 rgb = albedo.rgb;
-  if (u_lighting == 1) {
-    vec3 n = normalize(gl_FrontFacing ? v_normal : -v_normal);
-    vec3 ambient = n.y >= 0.0 ? mix(u_ambientEquator, u_ambientSky, n.y)
-                              : mix(u_ambientEquator, u_ambientGround, -n.y);
-    float light = max(dot(n, -u_sunDirection), 0.0);
-    if (u_shadows == 1 && light > 0.0) light *= Shadow();
-    rgb *= ambient + u_sunColor * light;
-  }
+#ifdef LIGHTING
+  vec3 n = normalize(gl_FrontFacing ? v_normal : -v_normal);
+  vec3 ambient = n.y >= 0.0 ? mix(u_ambientEquator, u_ambientSky, n.y)
+                            : mix(u_ambientEquator, u_ambientGround, -n.y);
+  float light = max(dot(n, -u_sunDirection), 0.0);
+#ifdef SHADOWS
+  light *= Shadow();
+#endif
+  rgb *= ambient + u_sunColor * light;
+#endif
   rgb = mix(u_fogColor, rgb, FogFactor(distance(v_worldPosition, u_cameraPosition)));
   o_color = vec4(rgb, albedo.a);
 }

@@ -129,36 +129,50 @@ void GlRenderer::DrawSky(const CameraView& view, const Sun& sun) {
 }
 
 void GlRenderer::SetLitUniforms(const CameraView& view, const Sun& sun, bool shadows) {
-  lit_.Use();
-  lit_.Set("u_viewProjection", view.projection * view.view);
-  lit_.Set("u_lightViewProjection", lightViewProjection_);
-  lit_.Set("u_cameraPosition", view.position);
-  lit_.Set("u_sunDirection", sun.direction);
-  lit_.Set("u_sunColor", sun.color);
-  lit_.Set("u_ambientSky", Vec3(RenderSettings::ambientSkyColor()));
-  lit_.Set("u_ambientEquator", Vec3(RenderSettings::ambientEquatorColor()));
-  lit_.Set("u_ambientGround", Vec3(RenderSettings::ambientGroundColor()));
-  lit_.Set("u_texture", 0);
-  lit_.Set("u_shadowMap", 1);
-  lit_.Set("u_shadowTexel", shadows ? 1.0f / shadow_.size() : 0.0f);
+  const bool fog = RenderSettings::fog();
+  const int modes[] = {1, 2, 3};
+  for (GlProgram& program : surfaces_) {
+    program.Use();
+    program.Set("u_viewProjection", view.projection * view.view);
+    program.Set("u_lightViewProjection", lightViewProjection_);
+    program.Set("u_cameraPosition", view.position);
+    program.Set("u_sunDirection", sun.direction);
+    program.Set("u_sunColor", sun.color);
+    program.Set("u_ambientSky", Vec3(RenderSettings::ambientSkyColor()));
+    program.Set("u_ambientEquator", Vec3(RenderSettings::ambientEquatorColor()));
+    program.Set("u_ambientGround", Vec3(RenderSettings::ambientGroundColor()));
+    program.Set("u_texture", 0);
+    program.Set("u_shadowMap", 1);
+    program.Set("u_shadowTexel", shadows ? 1.0f / shadow_.size() : 0.0f);
+    program.Set("u_fogMode", fog ? modes[static_cast<int>(RenderSettings::fogMode())] : 0);
+    program.Set("u_fogParams",
+                Vec3(RenderSettings::fogDensity(), RenderSettings::fogStartDistance(),
+                     RenderSettings::fogEndDistance()));
+  }
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, shadows ? shadow_.texture() : 0);
   glActiveTexture(GL_TEXTURE0);
-  const bool fog = RenderSettings::fog();
-  const int modes[] = {1, 2, 3};
-  lit_.Set("u_fogMode", fog ? modes[static_cast<int>(RenderSettings::fogMode())] : 0);
-  lit_.Set("u_fogParams", Vec3(RenderSettings::fogDensity(), RenderSettings::fogStartDistance(),
-                               RenderSettings::fogEndDistance()));
+  surface_ = nullptr;
+}
+
+GlProgram& GlRenderer::SurfaceProgram(const Renderer& r) {
+  const ShaderKind shader = r.drawnMaterial().shader;
+  if (shader != ShaderKind::Lit) return surfaces_[kUnlitSurface];
+  return surfaces_[r.receiveShadows && shadowsOn_ ? kShadowedSurface : kLitSurface];
 }
 
 void GlRenderer::DrawRenderer(const Renderer& r, const CameraView& view) {
   const Material& m = r.drawnMaterial();
-  lit_.Set("u_lighting", m.shader == ShaderKind::Lit ? 1 : 0);
-  lit_.Set("u_color", m.color);
-  lit_.Set("u_uvTransform", Vec4(m.mainTextureScale, m.mainTextureOffset));
+  GlProgram& program = SurfaceProgram(r);
+  if (&program != surface_) {
+    program.Use();
+    surface_ = &program;
+  }
+  program.Set("u_color", m.color);
+  program.Set("u_uvTransform", Vec4(m.mainTextureScale, m.mainTextureOffset));
   // Added light should fade into nothing in the fog, not into the fog's colour.
-  lit_.Set("u_fogColor",
-           m.shader == ShaderKind::Additive ? Vec3(0.0f) : Vec3(RenderSettings::fogColor()));
+  program.Set("u_fogColor",
+              m.shader == ShaderKind::Additive ? Vec3(0.0f) : Vec3(RenderSettings::fogColor()));
   resources_.BindTexture(m.mainTexture().get());
   GLsizei count = 0;
   Mat4 model(1.0f);
@@ -173,9 +187,8 @@ void GlRenderer::DrawRenderer(const Renderer& r, const CameraView& view) {
     count = resources_.BindStreamed(streamed_);
   }
   if (count == 0) return;
-  lit_.Set("u_model", model);
-  lit_.Set("u_normalMatrix", glm::inverseTranspose(glm::mat3(model)));
-  lit_.Set("u_shadows", r.receiveShadows && m.shader == ShaderKind::Lit && shadowsOn_ ? 1 : 0);
+  program.Set("u_model", model);
+  program.Set("u_normalMatrix", glm::inverseTranspose(glm::mat3(model)));
   glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
 }
 
