@@ -168,16 +168,19 @@ in vec2 v_uv;
 uniform sampler2D u_scene;
 uniform vec2 u_texel;
 layout(location = 0) out vec4 o_color;
-float Luma(vec2 uv) {
-  return dot(texture(u_scene, uv).rgb, vec3(0.299, 0.587, 0.114));
+const vec3 kLuma = vec3(0.299, 0.587, 0.114);
+// The neighbours lie on whole texels: fetched as they are, not filtered.
+float Luma(ivec2 at) {
+  return dot(texelFetch(u_scene, clamp(at, ivec2(0), textureSize(u_scene, 0) - 1), 0).rgb, kLuma);
 }
 void main() {
+  ivec2 at = ivec2(v_uv / u_texel);
   vec3 centre = texture(u_scene, v_uv).rgb;
-  float m = dot(centre, vec3(0.299, 0.587, 0.114));
-  float nw = Luma(v_uv + vec2(-1.0, -1.0) * u_texel);
-  float ne = Luma(v_uv + vec2(1.0, -1.0) * u_texel);
-  float sw = Luma(v_uv + vec2(-1.0, 1.0) * u_texel);
-  float se = Luma(v_uv + vec2(1.0, 1.0) * u_texel);
+  float m = dot(centre, kLuma);
+  float nw = Luma(at + ivec2(-1, -1));
+  float ne = Luma(at + ivec2(1, -1));
+  float sw = Luma(at + ivec2(-1, 1));
+  float se = Luma(at + ivec2(1, 1));
   float lo = min(m, min(min(nw, ne), min(sw, se)));
   float hi = max(m, max(max(nw, ne), max(sw, se)));
   // Flat areas and faint texture detail stay as they are.
@@ -192,7 +195,7 @@ void main() {
                       texture(u_scene, v_uv + along / 6.0).rgb);
   vec3 outer = inner * 0.5 + 0.25 * (texture(u_scene, v_uv - along * 0.5).rgb +
                                      texture(u_scene, v_uv + along * 0.5).rgb);
-  float l = dot(outer, vec3(0.299, 0.587, 0.114));
+  float l = dot(outer, kLuma);
   // The wide blend may reach across another edge; then the narrow one is kept.
   o_color = vec4(l < lo || l > hi ? inner : outer, 1.0);
 }
