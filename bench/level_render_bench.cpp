@@ -4,6 +4,7 @@
 // display it starts itself again under Xvfb (Mesa's software renderer on these machines).
 #include <benchmark/benchmark.h>
 
+#include <ctime>
 #include <string>
 
 #include "engine/render/quality_settings.h"
@@ -12,6 +13,13 @@
 
 namespace {
 constexpr int kSettleFrames = 60;
+
+// CPU seconds used by the whole process, the software renderer's threads included.
+double ProcessSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + t.tv_nsec * 1e-9;
+}
 constexpr const char* kLevels[] = {"broken_starlight", "shimmering_stream", "path_of_light",
                                    "whispering", "witch_trick"};
 
@@ -29,9 +37,13 @@ void BM_LevelDrawn(benchmark::State& state) {
   engine::QualitySettings::SetQualityLevel(top ? levels - 1 : 0);
   state.SetLabel(std::string(kLevels[row]) + " " + engine::QualitySettings::current().name);
   for (int frame = 0; frame < kSettleFrames; ++frame) run.WalkFrame();
+  const double cpuStart = ProcessSeconds();
   for (auto _ : state) run.WalkFrame();
-  state.counters["fps"] =
-      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  const double frames = static_cast<double>(state.iterations());
+  state.counters["fps"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
+  // The work a frame costs on all cores: a steadier figure than the fps on a machine
+  // that other jobs share, since it hardly moves with their load.
+  state.counters["cpu_ms"] = (ProcessSeconds() - cpuStart) * 1000 / frames;
 }
 }  // namespace
 

@@ -9,10 +9,10 @@ namespace {
 // "#version 300 es" and "precision highp float;" in front.
 constexpr const char* kHeader = "#version 330 core\n";
 
-GLuint Compile(GLenum kind, const char* source, std::string& error) {
+GLuint Compile(GLenum kind, const char* defines, const char* source, std::string& error) {
   const GLuint shader = glCreateShader(kind);
-  const char* parts[] = {kHeader, source};
-  glShaderSource(shader, 2, parts, nullptr);
+  const char* parts[] = {kHeader, defines, source};
+  glShaderSource(shader, 3, parts, nullptr);
   glCompileShader(shader);
   GLint ok = 0;
   glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -34,10 +34,11 @@ GlProgram::~GlProgram() {
   if (program_) glDeleteProgram(program_);
 }
 
-bool GlProgram::Build(const char* vertexSource, const char* fragmentSource, std::string& error) {
-  const GLuint vs = Compile(GL_VERTEX_SHADER, vertexSource, error);
+bool GlProgram::Build(const char* vertexSource, const char* fragmentSource, std::string& error,
+                      const char* defines) {
+  const GLuint vs = Compile(GL_VERTEX_SHADER, defines, vertexSource, error);
   if (!vs) return false;
-  const GLuint fs = Compile(GL_FRAGMENT_SHADER, fragmentSource, error);
+  const GLuint fs = Compile(GL_FRAGMENT_SHADER, defines, fragmentSource, error);
   if (!fs) {
     glDeleteShader(vs);
     return false;

@@ -17,8 +17,10 @@ class GlProgram {
   GlProgram(const GlProgram&) = delete;
   GlProgram& operator=(const GlProgram&) = delete;
 
-  // False with the compiler's log in `error`.
-  bool Build(const char* vertexSource, const char* fragmentSource, std::string& error);
+  // False with the compiler's log in `error`. `defines` ("#define NAME\n" lines) go in
+  // front of both sources, to build variants of one text.
+  bool Build(const char* vertexSource, const char* fragmentSource, std::string& error,
+             const char* defines = "");
   void Use() const { glUseProgram(program_); }
 
   void Set(const char* name, int value);
@@ -44,6 +46,8 @@ extern const char* kDepthVertex;
 extern const char* kDepthFragment;
 extern const char* kSkyVertex;
 extern const char* kSkyFragment;
+extern const char* kSmoothVertex;
+extern const char* kSmoothFragment;
 extern const char* kUiVertex;
 extern const char* kUiFragment;
 }  // namespace GlSources

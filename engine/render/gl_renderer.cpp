@@ -23,9 +23,14 @@ GlRenderer::~GlRenderer() {
 }
 
 bool GlRenderer::Init(std::string& error) {
-  if (!lit_.Build(GlSources::kLitVertex, GlSources::kLitFragment, error) ||
-      !depth_.Build(GlSources::kDepthVertex, GlSources::kDepthFragment, error) ||
+  const char* surfaceDefines[] = {"", "#define LIGHTING\n", "#define LIGHTING\n#define SHADOWS\n"};
+  for (int i = 0; i < kSurfaceKinds; ++i)
+    if (!surfaces_[i].Build(GlSources::kLitVertex, GlSources::kLitFragment, error,
+                            surfaceDefines[i]))
+      return false;
+  if (!depth_.Build(GlSources::kDepthVertex, GlSources::kDepthFragment, error) ||
       !sky_.Build(GlSources::kSkyVertex, GlSources::kSkyFragment, error) ||
+      !smooth_.Build(GlSources::kSmoothVertex, GlSources::kSmoothFragment, error) ||
       !ui_.Build(GlSources::kUiVertex, GlSources::kUiFragment, error))
     return false;
   glGenVertexArrays(1, &emptyVao_);
@@ -69,9 +74,10 @@ void GlRenderer::RenderFrame(int width, int height, const std::vector<ScreenLaye
   frame_.Ensure(width, height, 0, false);
   scene_.Ensure(sceneWidth, sceneHeight, quality.msaa, true);
   // A multisampled view at the frame's own size resolves straight into the frame; a
-  // scaled one is resolved first, then stretched.
+  // scaled or smoothed one is resolved first.
   const bool fullSize = sceneWidth == width && sceneHeight == height;
-  if (scene_.samples() && !fullSize) resolved_.Ensure(sceneWidth, sceneHeight, 0, false);
+  const bool resolve = scene_.samples() && (!fullSize || quality.smoothEdges);
+  if (resolve) resolved_.Ensure(sceneWidth, sceneHeight, 0, false);
 
   CameraView view;
   const bool hasCamera =
@@ -91,21 +97,40 @@ void GlRenderer::RenderFrame(int width, int height, const std::vector<ScreenLaye
     DrawWorld(view, sun, shadows, quality.drawDistance);
   }
 
-  GLuint source = scene_.framebuffer();
-  if (scene_.samples() && !fullSize) {
+  const GlColorTarget& source = resolve ? resolved_ : scene_;
+  if (resolve) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, scene_.framebuffer());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved_.framebuffer());
     glBlitFramebuffer(0, 0, sceneWidth, sceneHeight, 0, 0, sceneWidth, sceneHeight,
                       GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    source = resolved_.framebuffer();
   }
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, frame_.framebuffer());
-  glBlitFramebuffer(0, 0, sceneWidth, sceneHeight, 0, 0, width, height, GL_COLOR_BUFFER_BIT,
-                    fullSize ? GL_NEAREST : GL_LINEAR);
+  if (quality.smoothEdges) {
+    DrawSmoothed(source, width, height);
+  } else {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, source.framebuffer());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, frame_.framebuffer());
+    glBlitFramebuffer(0, 0, sceneWidth, sceneHeight, 0, 0, width, height, GL_COLOR_BUFFER_BIT,
+                      fullSize ? GL_NEAREST : GL_LINEAR);
+  }
 
   DrawLayers(width, height, layers);
   resources_.EndFrame();
+}
+
+void GlRenderer::DrawSmoothed(const GlColorTarget& source, int width, int height) {
+  glBindFramebuffer(GL_FRAMEBUFFER, frame_.framebuffer());
+  glViewport(0, 0, width, height);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_BLEND);
+  smooth_.Use();
+  smooth_.Set("u_scene", 0);
+  smooth_.Set("u_texel", Vec2(1.0f / source.width(), 1.0f / source.height()));
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, source.texture());
+  glBindVertexArray(emptyVao_);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glBindVertexArray(0);
 }
 
 void GlRenderer::DrawLayers(int width, int height, const std::vector<ScreenLayer*>& layers) {

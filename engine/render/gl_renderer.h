@@ -23,7 +23,8 @@ struct QualityLevel;
 //  2. the 3D view into an offscreen target at the quality's render scale (multisampled
 //     if it asks): the sky or the camera's colour, opaque surfaces from near to far,
 //     then blended ones from far to near
-//  3. that view scaled into the frame target at the window's size
+//  3. that view scaled into the frame target at the window's size, its edges smoothed
+//     there if the quality asks
 //  4. the screen layers (the interface) over it
 // The frame target then goes to the window; a screenshot reads it back.
 class GlRenderer {
@@ -51,9 +52,17 @@ class GlRenderer {
   void DrawWorld(const CameraView& view, const Sun& sun, bool shadows, float drawDistance);
   void SetLitUniforms(const CameraView& view, const Sun& sun, bool shadows);
   void DrawRenderer(const Renderer& renderer, const CameraView& view);
+  void DrawSmoothed(const GlColorTarget& source, int width, int height);
   void DrawLayers(int width, int height, const std::vector<ScreenLayer*>& layers);
 
-  GlProgram lit_, depth_, sky_, ui_;
+  // The world's programs by how a surface is shaded: unlit, lit, lit with the sun's
+  // shadows.
+  enum SurfaceKind { kUnlitSurface, kLitSurface, kShadowedSurface, kSurfaceKinds };
+  GlProgram& SurfaceProgram(const Renderer& renderer);
+
+  GlProgram surfaces_[kSurfaceKinds];
+  GlProgram depth_, sky_, smooth_, ui_;
+  GlProgram* surface_ = nullptr;  // the one in use
   GlResources resources_;
   GlColorTarget scene_, resolved_, frame_;
   GlShadowTarget shadow_;

@@ -12,12 +12,14 @@ class GlColorTarget {
   void Ensure(int width, int height, int samples, bool depth);
   void Release();
   GLuint framebuffer() const { return framebuffer_; }
+  // The colour texture; 0 when multisampled.
+  GLuint texture() const { return texture_; }
   int width() const { return width_; }
   int height() const { return height_; }
   int samples() const { return samples_; }
 
  private:
-  GLuint framebuffer_ = 0, color_ = 0, depth_ = 0;
+  GLuint framebuffer_ = 0, color_ = 0, texture_ = 0, depth_ = 0;
   int width_ = 0, height_ = 0, samples_ = 0;
   bool hasDepth_ = false;
 };

@@ -1,6 +1,5 @@
 // The 3D passes of GlRenderer: the sun's shadow map, the sky and the world.
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/matrix_transform.hpp>
@@ -12,6 +11,7 @@
 #include "engine/render/render_registry.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/texture.h"
+#include "engine/render/view_culling.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 
@@ -20,11 +20,16 @@ namespace {
 // Shadows reach this far from the camera at most; beyond it the map's texels get
 // too coarse to be worth the cost on a phone.
 constexpr float kMaxShadowDistance = 60.0f;
+// How far below a caster its shadow may still land: a tree on a bank over the stream
+// bed, a rock on a hillside.
+constexpr float kShadowDrop = 30.0f;
 
-struct Sphere {
-  Vec3 centre;
-  float radius;
-};
+// How far along the light a caster's shadow may run before it lands, at most `depth`
+// (the sun's box).
+float ShadowReach(const Vec3& sunDirection, float depth) {
+  const float down = -sunDirection.y;
+  return down > 0 ? std::min(kShadowDrop / down, depth) : depth;
+}
 
 // A bounding sphere of the renderer in world space; false for nothing to draw.
 bool WorldSphere(const Renderer& r, Sphere& out) {
@@ -39,21 +44,6 @@ bool WorldSphere(const Renderer& r, Sphere& out) {
   return false;
 }
 
-// The six planes of a view-projection, each as (normal, distance) facing inwards.
-std::array<Vec4, 6> FrustumPlanes(const Mat4& m) {
-  const Mat4 t = glm::transpose(m);
-  std::array<Vec4, 6> planes = {t[3] + t[0], t[3] - t[0], t[3] + t[1],
-                                t[3] - t[1], t[3] + t[2], t[3] - t[2]};
-  for (Vec4& p : planes) p /= glm::length(Vec3(p));
-  return planes;
-}
-
-bool Visible(const std::array<Vec4, 6>& planes, const Sphere& s) {
-  for (const Vec4& p : planes)
-    if (glm::dot(Vec3(p), s.centre) + p.w < -s.radius) return false;
-  return true;
-}
-
 bool IsBlended(ShaderKind kind) {
   return kind == ShaderKind::Transparent || kind == ShaderKind::Additive;
 }
@@ -66,13 +56,13 @@ const MeshRenderer* AsMesh(const Renderer* r) {
 void GlRenderer::DrawShadowMap(const CameraView& view, const Sun& sun,
                                const QualityLevel& quality) {
   shadow_.Ensure(quality.shadowResolution);
-  const float reach = std::min(quality.drawDistance, kMaxShadowDistance);
-  const float radius = reach * 0.6f;
+  const float distance = std::min(quality.drawDistance, kMaxShadowDistance);
+  const float radius = distance * 0.6f;
   const Vec3 up = std::abs(sun.direction.y) > 0.99f ? Vec3(0, 0, 1) : Vec3(0, 1, 0);
   const Quat rotation = LookRotation(sun.direction, up);
   // Moving the map in whole texels keeps shadow edges from crawling as the camera moves.
   const float texel = 2 * radius / shadow_.size();
-  Vec3 centre = glm::inverse(rotation) * (view.position + view.forward * (reach * 0.5f));
+  Vec3 centre = glm::inverse(rotation) * (view.position + view.forward * (distance * 0.5f));
   centre.x = std::floor(centre.x / texel) * texel;
   centre.y = std::floor(centre.y / texel) * texel;
   centre = rotation * centre;
@@ -92,14 +82,18 @@ void GlRenderer::DrawShadowMap(const CameraView& view, const Sun& sun,
   glPolygonOffset(2.0f, 4.0f);
   depth_.Use();
   depth_.Set("u_lightViewProjection", lightViewProjection_);
-  // Only what stands in the sun's box can cast into the map; the rest of the world is
-  // clipped away anyway, after costing its vertices.
-  const auto planes = FrustumPlanes(lightViewProjection_);
+  // Only what stands in the sun's box can cast into the map, and of that only what
+  // throws its shadow into the camera's view is seen: the rest would cost its vertices
+  // for nothing.
+  const FrustumPlanes box = PlanesOf(lightViewProjection_);
+  const FrustumPlanes seen = PlanesOf(view.projection * view.view);
+  const float reach = ShadowReach(sun.direction, radius * 4);
   for (const Renderer* r : RenderRegistry::renderers()) {
     const MeshRenderer* mesh = AsMesh(r);
     Sphere s{};
     if (!mesh || !mesh->castShadows || IsBlended(mesh->drawnMaterial().shader) ||
-        !WorldSphere(*mesh, s) || !Visible(planes, s))
+        !WorldSphere(*mesh, s) || !Visible(box, s) ||
+        !ShadowMayReach(seen, s, sun.direction, reach))
       continue;
     depth_.Set("u_model", mesh->transform().localToWorldMatrix());
     glDrawElements(GL_TRIANGLES, resources_.BindMesh(*mesh->sharedMesh()), GL_UNSIGNED_INT,
@@ -129,36 +123,50 @@ void GlRenderer::DrawSky(const CameraView& view, const Sun& sun) {
 }
 
 void GlRenderer::SetLitUniforms(const CameraView& view, const Sun& sun, bool shadows) {
-  lit_.Use();
-  lit_.Set("u_viewProjection", view.projection * view.view);
-  lit_.Set("u_lightViewProjection", lightViewProjection_);
-  lit_.Set("u_cameraPosition", view.position);
-  lit_.Set("u_sunDirection", sun.direction);
-  lit_.Set("u_sunColor", sun.color);
-  lit_.Set("u_ambientSky", Vec3(RenderSettings::ambientSkyColor()));
-  lit_.Set("u_ambientEquator", Vec3(RenderSettings::ambientEquatorColor()));
-  lit_.Set("u_ambientGround", Vec3(RenderSettings::ambientGroundColor()));
-  lit_.Set("u_texture", 0);
-  lit_.Set("u_shadowMap", 1);
-  lit_.Set("u_shadowTexel", shadows ? 1.0f / shadow_.size() : 0.0f);
+  const bool fog = RenderSettings::fog();
+  const int modes[] = {1, 2, 3};
+  for (GlProgram& program : surfaces_) {
+    program.Use();
+    program.Set("u_viewProjection", view.projection * view.view);
+    program.Set("u_lightViewProjection", lightViewProjection_);
+    program.Set("u_cameraPosition", view.position);
+    program.Set("u_sunDirection", sun.direction);
+    program.Set("u_sunColor", sun.color);
+    program.Set("u_ambientSky", Vec3(RenderSettings::ambientSkyColor()));
+    program.Set("u_ambientEquator", Vec3(RenderSettings::ambientEquatorColor()));
+    program.Set("u_ambientGround", Vec3(RenderSettings::ambientGroundColor()));
+    program.Set("u_texture", 0);
+    program.Set("u_shadowMap", 1);
+    program.Set("u_shadowTexel", shadows ? 1.0f / shadow_.size() : 0.0f);
+    program.Set("u_fogMode", fog ? modes[static_cast<int>(RenderSettings::fogMode())] : 0);
+    program.Set("u_fogParams",
+                Vec3(RenderSettings::fogDensity(), RenderSettings::fogStartDistance(),
+                     RenderSettings::fogEndDistance()));
+  }
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, shadows ? shadow_.texture() : 0);
   glActiveTexture(GL_TEXTURE0);
-  const bool fog = RenderSettings::fog();
-  const int modes[] = {1, 2, 3};
-  lit_.Set("u_fogMode", fog ? modes[static_cast<int>(RenderSettings::fogMode())] : 0);
-  lit_.Set("u_fogParams", Vec3(RenderSettings::fogDensity(), RenderSettings::fogStartDistance(),
-                               RenderSettings::fogEndDistance()));
+  surface_ = nullptr;
+}
+
+GlProgram& GlRenderer::SurfaceProgram(const Renderer& r) {
+  const ShaderKind shader = r.drawnMaterial().shader;
+  if (shader != ShaderKind::Lit) return surfaces_[kUnlitSurface];
+  return surfaces_[r.receiveShadows && shadowsOn_ ? kShadowedSurface : kLitSurface];
 }
 
 void GlRenderer::DrawRenderer(const Renderer& r, const CameraView& view) {
   const Material& m = r.drawnMaterial();
-  lit_.Set("u_lighting", m.shader == ShaderKind::Lit ? 1 : 0);
-  lit_.Set("u_color", m.color);
-  lit_.Set("u_uvTransform", Vec4(m.mainTextureScale, m.mainTextureOffset));
+  GlProgram& program = SurfaceProgram(r);
+  if (&program != surface_) {
+    program.Use();
+    surface_ = &program;
+  }
+  program.Set("u_color", m.color);
+  program.Set("u_uvTransform", Vec4(m.mainTextureScale, m.mainTextureOffset));
   // Added light should fade into nothing in the fog, not into the fog's colour.
-  lit_.Set("u_fogColor",
-           m.shader == ShaderKind::Additive ? Vec3(0.0f) : Vec3(RenderSettings::fogColor()));
+  program.Set("u_fogColor",
+              m.shader == ShaderKind::Additive ? Vec3(0.0f) : Vec3(RenderSettings::fogColor()));
   resources_.BindTexture(m.mainTexture().get());
   GLsizei count = 0;
   Mat4 model(1.0f);
@@ -173,9 +181,8 @@ void GlRenderer::DrawRenderer(const Renderer& r, const CameraView& view) {
     count = resources_.BindStreamed(streamed_);
   }
   if (count == 0) return;
-  lit_.Set("u_model", model);
-  lit_.Set("u_normalMatrix", glm::inverseTranspose(glm::mat3(model)));
-  lit_.Set("u_shadows", r.receiveShadows && m.shader == ShaderKind::Lit && shadowsOn_ ? 1 : 0);
+  program.Set("u_model", model);
+  program.Set("u_normalMatrix", glm::inverseTranspose(glm::mat3(model)));
   glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
 }
 
@@ -183,7 +190,7 @@ void GlRenderer::DrawWorld(const CameraView& view, const Sun& sun, bool shadows,
                            float drawDistance) {
   shadowsOn_ = shadows;
   SetLitUniforms(view, sun, shadows);
-  const auto planes = FrustumPlanes(view.projection * view.view);
+  const FrustumPlanes planes = PlanesOf(view.projection * view.view);
   opaque_.clear();
   blended_.clear();
   for (const Renderer* r : RenderRegistry::renderers()) {

@@ -14,6 +14,9 @@ struct QualityLevel {
   int shadowResolution = 2048;
   // Samples per pixel (0 or 1: none).
   int msaa = 0;
+  // Smooths the 3D view's edges in one pass after it is drawn, in place of (or on top
+  // of) multisampling, at a small part of its cost.
+  bool smoothEdges = false;
   // The 3D view's resolution as a share of the window's; the interface stays sharp.
   float renderScale = 1.0f;
   // Nothing farther from the camera is drawn (and the camera sees no farther).

@@ -62,6 +62,7 @@ void RegisterAssets() {
       .Field("shadows", &QualityLevel::shadows)
       .Field("shadowResolution", &QualityLevel::shadowResolution)
       .Field("msaa", &QualityLevel::msaa)
+      .Field("smoothEdges", &QualityLevel::smoothEdges)
       .Field("renderScale", &QualityLevel::renderScale)
       .Field("drawDistance", &QualityLevel::drawDistance)
       .CheckedField("effects", &QualityLevel::effects, [](float share) {

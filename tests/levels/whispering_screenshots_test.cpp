@@ -71,7 +71,8 @@ TEST(WhisperingScreenshots, NightTrailAndTheFlowerTakingTheHorseIn) {
   // sky with its stars (between the HUD's top buttons and the level's title).
   EXPECT_GT(trail.Count(560, 250, 820, 460, Stardust), 150);
   EXPECT_GT(trail.Count(0, 0, 1280, 120, Night), 1280 * 120 / 2);
-  EXPECT_GT(trail.Count(240, 0, 480, 120, Star), 15);
+  // A star is a few pixels across; the edge smoothing softens its rim below white.
+  EXPECT_GT(trail.Count(240, 0, 480, 120, Star), 8);
   // The win: the petals have risen round the horse, a tall closed bud above its heart.
   EXPECT_GT(flower.Count(480, 60, 800, 360, Petal), 40000);
 }
