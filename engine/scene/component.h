@@ -57,7 +57,8 @@ class Component : public Object {
   virtual void OnEnable() {}
   virtual void Start() {}
   // The hooks called every step and frame do nothing unless overridden: their first
-  // call here marks the component, and the world passes it by from then on.
+  // call here marks the component, and the world passes it by from then on. So an
+  // override must not call these base versions.
   virtual void FixedUpdate() { idle_ |= kFixedUpdateHook; }
   virtual void Update() { idle_ |= kUpdateHook; }
   virtual void LateUpdate() { idle_ |= kLateUpdateHook; }
