@@ -10,6 +10,9 @@ struct SegmentTriangleNearest {
   float distance = 0;  // 0 where the segment meets the triangle
 };
 
+// The point of triangle abc nearest to p.
+Vec3 NearestOnTriangle(const Vec3& p, const Vec3& a, const Vec3& b, const Vec3& c);
+
 SegmentTriangleNearest NearestPoints(const Vec3& p, const Vec3& q, const Vec3& a, const Vec3& b,
                                      const Vec3& c);
 

@@ -150,7 +150,7 @@ class TriggerBoxTriangleAlgorithm : public TriangleAlgorithm {
                           local[1], local[2]))
       return false;
     const Vec3 centre = FromBullet(boxWrap.getWorldTransform().getOrigin());
-    contact.onTriangle = NearestPoints(centre, centre, corner[0], corner[1], corner[2]).onTriangle;
+    contact.onTriangle = NearestOnTriangle(centre, corner[0], corner[1], corner[2]);
     contact.onShape = contact.onTriangle;
     contact.normal = glm::normalize(glm::cross(corner[1] - corner[0], corner[2] - corner[0]));
     contact.depth = 0;
