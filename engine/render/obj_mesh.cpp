@@ -57,8 +57,10 @@ bool Parse(std::string_view word, Number& out) {
   return !word.empty() && fault == std::errc() && stop == end;
 }
 
-bool ReadFloats(Words& words, float* out, int count) {
-  for (int i = 0; i < count; ++i)
+// The next words as the components of a position, normal or texture coordinate.
+template <class Vector>
+bool ReadVector(Words& words, Vector& out) {
+  for (int i = 0; i < Vector::length(); ++i)
     if (!Parse(words.Next(), out[i])) return false;
   return true;
 }
@@ -124,7 +126,7 @@ std::shared_ptr<Mesh> ParseObjMesh(const std::string& text, std::string& error) 
     try {
       if (kind == "v" || kind == "vn") {
         Vec3 v;
-        if (!ReadFloats(words, &v.x, 3)) throw std::invalid_argument("expected three numbers");
+        if (!ReadVector(words, v)) throw std::invalid_argument("expected three numbers");
         // Colliders fit their box to what is drawn, so positions keep to the world bound.
         if (std::string fault = CoordinateFault(v); kind == "v" && !fault.empty())
           throw std::invalid_argument(fault);
@@ -133,7 +135,7 @@ std::shared_ptr<Mesh> ParseObjMesh(const std::string& text, std::string& error) 
         if (kind == "v") colors.push_back(ReadColor(words, anyColors));
       } else if (kind == "vt") {
         Vec2 t;
-        if (!ReadFloats(words, &t.x, 2)) throw std::invalid_argument("expected two numbers");
+        if (!ReadVector(words, t)) throw std::invalid_argument("expected two numbers");
         uvs.push_back(t);
       } else if (kind == "f") {
         face.clear();
