@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/render/quality_settings.h"
+#include "support/drawn_frames.h"
 #include "support/level_run.h"
 #include "support/xvfb.h"
 
@@ -40,7 +41,7 @@ void BM_LevelDrawn(benchmark::State& state) {
   const double cpuStart = ProcessSeconds();
   for (auto _ : state) run.WalkFrame();
   const double frames = static_cast<double>(state.iterations());
-  state.counters["fps"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
+  bench::CountFps(state);
   // The work a frame costs on all cores: a steadier figure than the fps on a machine
   // that other jobs share, since it hardly moves with their load.
   state.counters["cpu_ms"] = (ProcessSeconds() - cpuStart) * 1000 / frames;
@@ -51,11 +52,6 @@ int main(int argc, char** argv) {
   bench::RunUnderXvfbIfNeeded(argc, argv);
   benchmark::RegisterBenchmark("LevelDrawn", BM_LevelDrawn)
       ->ArgsProduct({{0, 1, 2, 3, 4}, {0, 1}})
-      ->Unit(benchmark::kMillisecond)
-      ->UseRealTime()  // the software renderer draws on threads of its own
-      ->MinTime(2.0);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+      ->Apply(bench::DrawnFrames);
+  return bench::RunRegistered(argc, argv);
 }

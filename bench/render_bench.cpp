@@ -31,6 +31,7 @@
 #include "engine/tween/register_tween_types.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/register_ui_types.h"
+#include "support/drawn_frames.h"
 #include "support/xvfb.h"
 
 namespace {
@@ -84,8 +85,7 @@ void BM_DemoSceneFrame(benchmark::State& state) {
   state.SetLabel(engine::QualitySettings::current().name);
   for (int i = 0; i < 5; ++i) game.world.Step(1.0f / 60);  // targets made, textures uploaded
   for (auto _ : state) game.world.Step(1.0f / 60);
-  state.counters["fps"] =
-      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  bench::CountFps(state);
 }
 
 void QualityLevels(benchmark::internal::Benchmark* b) {
@@ -107,11 +107,6 @@ int main(int argc, char** argv) {
   TheGame();  // reads the quality list the runs are made from
   benchmark::RegisterBenchmark("DemoSceneFrame", BM_DemoSceneFrame)
       ->Apply(QualityLevels)
-      ->Unit(benchmark::kMillisecond)
-      ->UseRealTime()  // the software renderer draws on threads of its own
-      ->MinTime(2.0);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+      ->Apply(bench::DrawnFrames);
+  return bench::RunRegistered(argc, argv);
 }
