@@ -72,11 +72,19 @@ void TriggerTracker::Deliver(Kind kind, Collider& a, Collider& b) {
 void TriggerTracker::DeliverTo(Kind kind, Collider& self, Collider& other) {
   SceneObject& object = self.gameObject();
   if (!object.activeInHierarchy()) return;
+  static constexpr Component::Hook kHooks[] = {
+      Component::kTriggerEnterHook, Component::kTriggerStayHook, Component::kTriggerExitHook};
+  const Component::Hook hook = kHooks[static_cast<int>(kind)];
+  const auto& components = object.components();
+  if (std::none_of(components.begin(), components.end(),
+                   [&](const auto& c) { return !c->idle(hook); }))
+    return;
   Ref<Collider> otherAlive(&other);
   // A callback may add or remove components; the ones present now are called.
   SnapshotStack<Ref<Component>>::Scope scope(receivers_);
   std::vector<Ref<Component>>& receivers = scope.list();
-  for (auto& c : object.components()) receivers.emplace_back(c.get());
+  for (auto& c : components)
+    if (!c->idle(hook)) receivers.emplace_back(c.get());
   for (const Ref<Component>& ref : receivers) {
     Component* c = ref.get();
     if (!c || !otherAlive) continue;

@@ -62,12 +62,25 @@ class Component : public Object {
   virtual void FixedUpdate() { idle_ |= kFixedUpdateHook; }
   virtual void Update() { idle_ |= kUpdateHook; }
   virtual void LateUpdate() { idle_ |= kLateUpdateHook; }
-  virtual void OnTriggerEnter(Collider&) {}
-  virtual void OnTriggerStay(Collider&) {}
-  virtual void OnTriggerExit(Collider&) {}
+  // Likewise the trigger hooks: a component found not to hear one is not called again.
+  virtual void OnTriggerEnter(Collider&) { idle_ |= kTriggerEnterHook; }
+  virtual void OnTriggerStay(Collider&) { idle_ |= kTriggerStayHook; }
+  virtual void OnTriggerExit(Collider&) { idle_ |= kTriggerExitHook; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnApplicationQuit() {}
+
+  enum Hook : unsigned char {
+    kFixedUpdateHook = 1,
+    kUpdateHook = 2,
+    kLateUpdateHook = 4,
+    kFrameHooks = 7,
+    kTriggerEnterHook = 8,
+    kTriggerStayHook = 16,
+    kTriggerExitHook = 32,
+  };
+  // Whether `hook` was found to do nothing here.
+  bool idle(Hook hook) const { return idle_ & hook; }
 
  protected:
   Component() = default;
@@ -83,12 +96,6 @@ class Component : public Object {
   bool startQueued_ = false;
   bool live_ = false;  // OnEnable ran and OnDisable has not yet
   bool destroying_ = false;
-  enum : unsigned char {
-    kFixedUpdateHook = 1,
-    kUpdateHook = 2,
-    kLateUpdateHook = 4,
-    kAllHooks = 7
-  };
   unsigned char idle_ = 0;  // the hooks found to do nothing
   size_t worldIndex_ = 0;
 };

@@ -2,12 +2,13 @@
 
 namespace engine {
 
-Object::Object() : lifeline_(std::make_shared<Lifeline>()) {
+Object::Object() : lifeline_(new Lifeline) {
   lifeline_->target = this;
 }
 
 Object::~Object() {
   lifeline_->target = nullptr;
+  lifeline_->Release();
 }
 
 }  // namespace engine

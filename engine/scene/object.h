@@ -1,13 +1,20 @@
 #pragma once
-#include <memory>
 
 namespace engine {
 
 class Object;
 
-// Shared between an object and every Ref to it; emptied when the object is destroyed.
+// Shared between an object and every Ref to it; emptied when the object is destroyed,
+// freed when the last holder lets go. Counted without atomics: objects and their Refs
+// live on the main thread, and a Ref is copied in every trigger delivery and event.
 struct Lifeline {
   Object* target = nullptr;
+  int holders = 1;
+
+  void Hold() { ++holders; }
+  void Release() {
+    if (--holders == 0) delete this;
+  }
 };
 
 // Base of scene objects and components: what a Ref can point at.
@@ -18,7 +25,7 @@ class Object {
   Object(const Object&) = delete;
   Object& operator=(const Object&) = delete;
 
-  const std::shared_ptr<Lifeline>& lifeline() const { return lifeline_; }
+  Lifeline* lifeline() const { return lifeline_; }
   bool alive() const { return lifeline_->target != nullptr; }
 
  protected:
@@ -26,7 +33,7 @@ class Object {
   void Sever() { lifeline_->target = nullptr; }
 
  private:
-  std::shared_ptr<Lifeline> lifeline_;
+  Lifeline* lifeline_;
 };
 
 }  // namespace engine

@@ -1,5 +1,4 @@
 #pragma once
-#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -26,6 +25,27 @@ class Ref {
  public:
   Ref() = default;
   Ref(T* target) { Reset(target); }  // NOLINT: implicit like a pointer
+  Ref(const Ref& other) : life_(other.life_), label_(other.label_) {
+    if (life_) life_->Hold();
+  }
+  Ref(Ref&& other) noexcept : life_(other.life_), label_(other.label_) { other.life_ = nullptr; }
+  Ref& operator=(const Ref& other) {
+    if (other.life_) other.life_->Hold();
+    Drop();
+    life_ = other.life_;
+    label_ = other.label_;
+    return *this;
+  }
+  Ref& operator=(Ref&& other) noexcept {
+    if (this != &other) {
+      Drop();
+      life_ = other.life_;
+      label_ = other.label_;
+      other.life_ = nullptr;
+    }
+    return *this;
+  }
+  ~Ref() { Drop(); }
 
   T* get() const { return life_ && life_->target ? static_cast<T*>(life_->target) : nullptr; }
   explicit operator bool() const { return get() != nullptr; }
@@ -34,7 +54,12 @@ class Ref {
   bool operator==(const Ref& other) const { return get() == other.get(); }
   bool operator==(const T* other) const { return get() == other; }
 
-  void Reset(T* target = nullptr) { life_ = target ? target->lifeline() : nullptr; }
+  void Reset(T* target = nullptr) {
+    Lifeline* life = target ? target->lifeline() : nullptr;
+    if (life) life->Hold();
+    Drop();
+    life_ = life;
+  }
   void SetLabel(const char* label) { label_ = label; }
 
  private:
@@ -44,7 +69,12 @@ class Ref {
     return *target;
   }
 
-  std::shared_ptr<Lifeline> life_;
+  void Drop() {
+    if (life_) life_->Release();
+    life_ = nullptr;
+  }
+
+  Lifeline* life_ = nullptr;
   const char* label_ = nullptr;
 };
 

@@ -22,9 +22,15 @@ Component* SceneObject::Attach(std::unique_ptr<Component> component) {
   Component* c = component.get();
   c->object_ = this;
   components_.push_back(std::move(component));
+  ForgetLookups();
   world_->RegisterComponent(c);
   if (activeInHierarchy_) world_->OnActivated(c);
   return c;
+}
+
+void SceneObject::Remember(const std::type_info* type, void* found) const {
+  lookups_[nextLookup_] = {type, found};
+  nextLookup_ = static_cast<unsigned char>((nextLookup_ + 1) % lookups_.size());
 }
 
 void SceneObject::SetActive(bool active) {

@@ -1,6 +1,8 @@
 #pragma once
+#include <array>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -45,11 +47,21 @@ class SceneObject : public Object {
   Component* Attach(std::unique_ptr<Component> component);
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
+  // The first component that is a T. Game code asks for the same types every frame, so
+  // the last answers are kept, by type, until the components change.
   template <class T>
   T* GetComponent() const {
+    const std::type_info* type = &typeid(T);
+    for (const Lookup& l : lookups_)
+      if (l.type == type) return static_cast<T*>(l.found);
+    T* found = nullptr;
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying_) return t;
-    return nullptr;
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying_) {
+        found = t;
+        break;
+      }
+    Remember(type, found);
+    return found;
   }
   // The component of type T; a MissingReference naming this object and `what` when it
   // has none (an authoring fault, reported by the frame loop).
@@ -72,6 +84,8 @@ class SceneObject : public Object {
   void RefreshActive();
   void ActivateComponents();
   void DeactivateComponents();
+  void Remember(const std::type_info* type, void* found) const;
+  void ForgetLookups() const { lookups_ = {}; }
 
   World* world_;
   Scene* scene_;
@@ -83,6 +97,12 @@ class SceneObject : public Object {
   bool destroyQueued_ = false;
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
+  struct Lookup {
+    const std::type_info* type = nullptr;
+    void* found = nullptr;  // the T*, or null for none
+  };
+  mutable std::array<Lookup, 2> lookups_{};
+  mutable unsigned char nextLookup_ = 0;
   size_t worldIndex_ = 0;
 };
 

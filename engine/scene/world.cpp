@@ -102,7 +102,7 @@ void World::RegisterComponent(Component* component) {
 
 void World::RefreshHooks(const Component* c) {
   hooks_[c->worldIndex_] =
-      c->live_ && c->started_ ? Component::kAllHooks & ~c->idle_ : static_cast<unsigned char>(0);
+      c->live_ && c->started_ ? Component::kFrameHooks & ~c->idle_ : static_cast<unsigned char>(0);
 }
 
 void World::RunHook(unsigned char hook, const char* name, void (Component::*call)()) {
@@ -179,6 +179,7 @@ void World::DestroyObjectTree(SceneObject* object) {
   object->destroyed_ = true;
   for (auto& c : object->components_) {
     c->destroying_ = true;
+    object->ForgetLookups();
     if (c->awoken_) Guarded(c.get(), "OnDestroy", [&] { c->OnDestroy(); });
     ForgetOwner(c.get());
   }
@@ -200,6 +201,7 @@ void World::DestroyNow(Component* c) {
   if (!c || c->destroying_) return;
   OnDeactivated(c, false);
   c->destroying_ = true;
+  c->object_->ForgetLookups();
   if (c->awoken_) Guarded(c, "OnDestroy", [&] { c->OnDestroy(); });
   ForgetOwner(c);
   Unlist(c);

@@ -97,6 +97,32 @@ TEST_F(TriggerTest, StaticSceneryAndSolidPairsReportNothing) {
   EXPECT_TRUE(journal.empty()) << journal.front();
 }
 
+// Hears exits only: the stays before them must not make it pass for deaf.
+class ExitLog : public engine::Component {
+ public:
+  Journal* journal = nullptr;
+  void OnTriggerExit(engine::Collider& other) override {
+    journal->push_back("exit-only " + other.tag());
+  }
+};
+
+// A component hears each trigger hook it overrides, whatever it left out, and one added
+// during a contact hears the rest of it.
+TEST_F(TriggerTest, EachHookReachesTheComponentsThatHearIt) {
+  zone->AddComponent<ExitLog>()->journal = &journal;
+  RideIn();
+  Steps(3);
+  journal.clear();
+  auto* late = rider->AddComponent<test::TriggerLog>();
+  late->journal = &journal;
+  Steps(1);
+  rider->transform().SetPosition(Vec3(5, 0, 0));
+  Steps(1);
+  EXPECT_EQ(journal,
+            (Journal{"Zone stay Player", "Rider stay Zone", "Rider stay Zone", "Zone exit Player",
+                     "exit-only Player", "Rider exit Zone", "Rider exit Zone"}));
+}
+
 // A body's own trigger (the horse's riding zone round its own capsule) hears nothing of
 // its own body, on the same object or on a child that moves with it, but still hears
 // others.
