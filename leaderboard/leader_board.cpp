@@ -101,8 +101,9 @@ const LeaderBoard::Table& LeaderBoard::StoreInformation() {
   return AllInfo;
 }
 
-// A new glide for every row every frame, each from where its row has got to: a row in
-// its slot glides nowhere, a moving one eases into its slot.
+// A new glide for every row every frame, each from where its row has got to, in place
+// of the row's last one: a row in its slot glides nowhere, a moving one eases into its
+// slot.
 void LeaderBoard::ShowGamePlayRank() {
   CalculateRanking();
   LeaderBoardUIPositions& panel = *LeaderBoardGamePlayPanel;
@@ -135,9 +136,7 @@ void LeaderBoard::ShowRank(LeaderBoardUIPositions& panel, size_t rank, bool line
   SetLabel(t, kNameLabel, entry[1]);
   SetLabel(t, kScoreLabel, entry[2]);
   if (entry[1] == kOwnRacer) SetMarker(t, kHighlight, true);  // never switched off
-  const engine::Vec3 at = t.localPosition();
-  engine::TweenHandle glide =
-      engine::Tweens::LocalMove(t, engine::Vec3(at.x, panel.PlayersUIYAxis[rank], at.z), kGlide);
+  engine::TweenHandle glide = panel.GlideRow(*id, panel.PlayersUIYAxis[rank], kGlide);
   glide.SetUpdate(true);
   if (linear) glide.SetEase(engine::Ease::Linear);
 }

@@ -111,6 +111,8 @@ struct PhysicsWorld::Impl {
   std::unordered_map<const SceneObject*, PhysicsEntry*> byObject;
   TriggerTracker triggers;
   std::vector<TriggerTracker::Pair> overlaps;
+  bool marked = true;       // an entry is dirty
+  uint64_t preparedAt = 0;  // the transforms' change count Bullet was brought up to
 
   PhysicsEntry& EntryFor(SceneObject& object) {
     PhysicsEntry*& slot = byObject[&object];
@@ -142,19 +144,27 @@ struct PhysicsWorld::Impl {
   // The objects under `root` may move with another body now.
   void MarkDescendants(const SceneObject& root) {
     for (auto& e : entries)
-      if (&e->object() != &root && e->object().transform().IsChildOf(root.transform()))
-        e->dirty = true;
+      if (&e->object() != &root && e->object().transform().IsChildOf(root.transform())) Mark(*e);
   }
 
   // Brings Bullet up to date with the scene: new or removed components and moved
   // objects always; changed shapes and body settings (polled) with `shapes`, once a step.
+  // The casts of a step ask again and again: with no entry marked and no transform
+  // moved since, there is nothing to do.
   void Prepare(bool shapes) {
+    if (!shapes && !marked && Transform::changeCount() == preparedAt) return;
     for (auto& e : entries) {
       if (e->dirty || (shapes && e->Changed()))
         e->Build(dynamics);
       else
         e->SyncFromTransform(dynamics);
     }
+    marked = false;
+    preparedAt = Transform::changeCount();
+  }
+  void Mark(PhysicsEntry& entry) {
+    entry.dirty = true;
+    marked = true;
   }
 
   void CollectOverlaps() {
@@ -174,7 +184,9 @@ struct PhysicsWorld::Impl {
         Collider* b = h1->At(point.m_index1);
         if (!a || !b || (!a->isTrigger && !b->isTrigger)) continue;
         if (a->id() > b->id()) std::swap(a, b);
-        overlaps.push_back({a, b});
+        // A manifold's points mostly join the same two colliders: one entry will do.
+        if (!overlaps.empty() && overlaps.back().a == a && overlaps.back().b == b) continue;
+        overlaps.emplace_back(a, b);
       }
     }
   }
@@ -212,7 +224,7 @@ void PhysicsWorld::Add(Collider& collider) {
   if (std::find(entry.colliders.begin(), entry.colliders.end(), &collider) != entry.colliders.end())
     return;
   entry.colliders.push_back(&collider);
-  entry.dirty = true;
+  impl_->Mark(entry);
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
@@ -230,7 +242,7 @@ void PhysicsWorld::Add(Rigidbody& body) {
   PhysicsEntry& entry = impl_->EntryFor(body.gameObject());
   if (entry.body) return;
   entry.body = &body;
-  entry.dirty = true;
+  impl_->Mark(entry);
   impl_->MarkDescendants(body.gameObject());
 }
 

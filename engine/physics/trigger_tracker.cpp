@@ -9,13 +9,15 @@
 namespace engine {
 namespace {
 bool Before(const TriggerTracker::Pair& x, const TriggerTracker::Pair& y) {
-  if (x.a->id() != y.a->id()) return x.a->id() < y.a->id();
-  return x.b->id() < y.b->id();
+  if (x.aId != y.aId) return x.aId < y.aId;
+  return x.bId < y.bId;
 }
 bool Same(const TriggerTracker::Pair& x, const TriggerTracker::Pair& y) {
   return x.a == y.a && x.b == y.b;
 }
 }  // namespace
+
+TriggerTracker::Pair::Pair(Collider* a, Collider* b) : a(a), b(b), aId(a->id()), bId(b->id()) {}
 
 void TriggerTracker::Update(std::vector<Pair>& overlaps) {
   std::sort(overlaps.begin(), overlaps.end(), Before);
@@ -58,7 +60,7 @@ void TriggerTracker::Forget(const Collider& collider) {
 }
 
 bool TriggerTracker::Holds(const Collider& a, const Collider& b) const {
-  const Pair key{const_cast<Collider*>(&a), const_cast<Collider*>(&b)};
+  const Pair key(const_cast<Collider*>(&a), const_cast<Collider*>(&b));
   return std::binary_search(pairs_.begin(), pairs_.end(), key, Before);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Which colliders overlap a trigger, and the callbacks when that changes; internal to
 // the physics world.
+#include <cstdint>
 #include <vector>
 
 #include "engine/base/snapshot_stack.h"
@@ -15,8 +16,11 @@ class Component;
 class TriggerTracker {
  public:
   struct Pair {
+    Pair(Collider* a, Collider* b);
     Collider* a;  // the lower collider id
     Collider* b;
+    // Their ids, kept here so that sorting reads no collider.
+    uint64_t aId, bId;
   };
 
   // This step's overlaps (any order, repeats allowed) replace the last step's: enter

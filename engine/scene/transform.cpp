@@ -11,6 +11,7 @@ void Transform::MarkDirty() {
   if (dirty_) return;
   dirty_ = inverseDirty_ = true;
   ++version_;
+  ++changes_;
   for (Transform* child : children_) child->MarkDirty();
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -72,6 +73,9 @@ class Transform {
   // Grows each time the world values change (by this transform or an ancestor) after
   // they were last read, so a reader that keeps a copy knows when it is stale.
   unsigned version() const { return version_; }
+  // Grows with every transform's version (of any world), so a reader of many can tell
+  // at once that none of them moved.
+  static uint64_t changeCount() { return changes_; }
 
  private:
   friend class SceneObject;
@@ -90,6 +94,7 @@ class Transform {
   // The world values, valid while !dirty_ (the inverse while !inverseDirty_).
   mutable bool dirty_ = true;
   unsigned version_ = 0;
+  static inline uint64_t changes_ = 0;
   mutable bool inverseDirty_ = true;
   mutable Mat4 world_{1.0f};
   mutable Mat4 inverseWorld_{1.0f};

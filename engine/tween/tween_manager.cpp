@@ -41,6 +41,9 @@ TweenRecord& TweenManager::Create(TweenKind kind) {
   } else {
     slot = static_cast<uint32_t>(slots_.size());
     slots_.push_back(std::make_unique<TweenRecord>());
+    // Room for every slot to be killed and freed, so that ending tweens never allocates.
+    freeSlots_.reserve(slots_.capacity());
+    killed_.reserve(slots_.capacity());
   }
   TweenRecord& tween = *slots_[slot];  // fresh: Release reset it
   tween.slot = slot;
