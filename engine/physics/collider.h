@@ -60,7 +60,11 @@ class Collider : public Component {
   virtual std::string ShapeFault() const = 0;
 
  private:
+  friend class PhysicsEntry;
   uint64_t id_;
+  // The key the physics world last built this shape from. Kept here, beside the
+  // values it is compared with at every step, rather than in a list of its own.
+  ShapeKey builtKey_{};
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/base/log.h"
 #include "engine/physics/bullet_convert.h"
@@ -24,6 +25,8 @@ bool SamePose(const Vec3& a, const Vec3& b) {
 }
 template <class Key>
 bool SameKey(const Key& a, const Key& b) {
+  // Nearly always the very same bits; the element test sorts out zeros and NaNs.
+  if (std::memcmp(a.data(), b.data(), sizeof a) == 0) return true;
   return std::equal(a.begin(), a.end(), b.begin(), [](float x, float y) { return Same(x, y); });
 }
 // A collider with geometry at fault stays out of the world until its shape or its
@@ -74,11 +77,11 @@ bool PhysicsEntry::simulated() const {
 }
 
 bool PhysicsEntry::Changed() const {
-  if ((body != nullptr) != builtWithBody_ || shapeKeys_.size() != colliders.size()) return true;
+  if ((body != nullptr) != builtWithBody_ || builtColliders_ != colliders.size()) return true;
   if (body && !SameKey(body->settingsKey(), bodyKey_)) return true;
   for (size_t i = 0; i < colliders.size(); ++i)
-    if (!SameKey(colliders[i]->shapeKey(), shapeKeys_[i])) return true;
-  return !SamePose(ScaleOf(object_), scale_);
+    if (!SameKey(colliders[i]->shapeKey(), colliders[i]->builtKey_)) return true;
+  return false;
 }
 
 void PhysicsEntry::Build(btDiscreteDynamicsWorld& world) {
@@ -90,13 +93,13 @@ void PhysicsEntry::Build(btDiscreteDynamicsWorld& world) {
   contactPosition_ = position_ = object_.transform().position();
   contactRotation_ = rotation_ = object_.transform().rotation();
   syncedVersion_ = object_.transform().version();
-  shapeKeys_.clear();
+  builtColliders_ = colliders.size();
   std::vector<Collider*> solids;
   const Rigidbody* mover = body;
   for (Transform* t = object_.transform().parent(); t && !mover; t = t->parent())
     if (auto* b = t->gameObject().GetComponent<Rigidbody>(); b && b->enabled()) mover = b;
   for (Collider* c : colliders) {
-    shapeKeys_.push_back(c->shapeKey());
+    c->builtKey_ = c->shapeKey();
     if (LeftOut(*c)) continue;
     if (body && !c->isTrigger && c->canMove())
       solids.push_back(c);
@@ -219,14 +222,16 @@ void PhysicsEntry::MoveTo(btDiscreteDynamicsWorld& world, const Vec3& position,
   }
 }
 
-void PhysicsEntry::SyncFromTransform(btDiscreteDynamicsWorld& world) {
+bool PhysicsEntry::SyncFromTransform(btDiscreteDynamicsWorld& world) {
   const Transform& t = object_.transform();
-  if (t.version() == syncedVersion_) return;  // not moved since
+  if (t.version() == syncedVersion_) return true;  // not moved (nor scaled) since
+  if (!SamePose(ScaleOf(object_), scale_)) return false;
   const Vec3 position = t.position();
   const Quat rotation = t.rotation();
   syncedVersion_ = t.version();
-  if (SamePose(position, position_) && SameRotation(rotation, rotation_)) return;
+  if (SamePose(position, position_) && SameRotation(rotation, rotation_)) return true;
   MoveTo(world, position, rotation, true);
+  return true;
 }
 
 void PhysicsEntry::ClearMoved() {

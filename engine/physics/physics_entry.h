@@ -47,13 +47,14 @@ class PhysicsEntry {
   bool dirty = true;                 // its components changed: rebuild before the step
   bool empty() const { return !body && colliders.empty(); }
 
-  // Whether a shape, a body setting or the scale changed since the last build.
+  // Whether a shape or a body setting changed since the last build.
   bool Changed() const;
   void Build(btDiscreteDynamicsWorld& world);
   void Teardown(btDiscreteDynamicsWorld& world);
   // Moves the Bullet objects to the transform if it moved (a teleport for a simulated
-  // body, which keeps its velocity).
-  void SyncFromTransform(btDiscreteDynamicsWorld& world);
+  // body, which keeps its velocity); false when it was scaled and needs a build. A
+  // scale changes the transform's version, so it is looked at only then.
+  bool SyncFromTransform(btDiscreteDynamicsWorld& world);
   // Before the step: the component's velocity and gathered forces into the body.
   void PushBodyState(float dt);
   // After the step: a simulated body's pose and velocity back into the scene.
@@ -77,7 +78,7 @@ class PhysicsEntry {
   std::unique_ptr<btCollisionShape> bodyShape_;
   std::unique_ptr<btRigidBody> rigid_;
   ColliderHandle bodyHandle_;
-  std::vector<Collider::ShapeKey> shapeKeys_;
+  size_t builtColliders_ = 0;
   Rigidbody::SettingsKey bodyKey_{};
   bool builtWithBody_ = false;
   Vec3 scale_{1.0f};

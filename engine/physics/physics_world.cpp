@@ -154,10 +154,8 @@ struct PhysicsWorld::Impl {
   void Prepare(bool shapes) {
     if (!shapes && !marked && Transform::changeCount() == preparedAt) return;
     for (auto& e : entries) {
-      if (e->dirty || (shapes && e->Changed()))
+      if (e->dirty || (shapes && e->Changed()) || !e->SyncFromTransform(dynamics))
         e->Build(dynamics);
-      else
-        e->SyncFromTransform(dynamics);
     }
     marked = false;
     preparedAt = Transform::changeCount();

@@ -137,6 +137,26 @@ TEST_F(RigidbodyTest, RaysHitTheNearestSolidColliderUnlessFilteredOut) {
   EXPECT_FALSE(engine::Physics::Raycast(Vec3(0, 10, 0), Vec3(0, -1, 0), hit, 5));
 }
 
+// A parent's scale reaches its child's shape, for a cast at once and for the step.
+TEST_F(RigidbodyTest, ScalingAParentResizesItsChildsShape) {
+  SceneObject* rock = world.CreateObject("Rock");
+  SceneObject* crate = Box("Crate", Vec3(0), Vec3(1), false, false);
+  crate->transform().SetParent(&rock->transform());
+  auto hitsAt = [](float x) {
+    engine::RaycastHit hit;
+    return engine::Physics::Raycast(Vec3(x, 10, 0), Vec3(0, -1, 0), hit);
+  };
+  Steps(1);
+  EXPECT_FALSE(hitsAt(1.5f));
+  rock->transform().SetLocalScale(Vec3(4));
+  EXPECT_TRUE(hitsAt(1.5f));
+  Steps(1);
+  rock->transform().SetLocalScale(Vec3(1));
+  Steps(1);
+  EXPECT_FALSE(hitsAt(1.5f));
+  EXPECT_TRUE(hitsAt(0.4f));
+}
+
 TEST_F(RigidbodyTest, ABoxAddedAtRunTimeFitsTheObjectsOtherColliders) {
   SceneObject* horse = world.CreateObject("Horse");
   auto* capsule = horse->AddComponent<engine::CapsuleCollider>();
