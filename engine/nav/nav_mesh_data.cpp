@@ -5,6 +5,8 @@
 #include <DetourNavMeshQuery.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstring>
 #include <glm/geometric.hpp>
 #include <vector>
@@ -59,10 +61,35 @@ struct NavMeshData::Detour {
   std::vector<dtPolyRef> straightPolygons = std::vector<dtPolyRef>(kMaxPathPolygons);
 
   bool Nearest(const Vec3& p, const Vec3& halfExtents, dtPolyRef& ref, float* point) {
+    for (const NearestAnswer& a : answers)
+      if (a.Answers(p, halfExtents)) {
+        ref = a.ref;
+        std::memcpy(point, &a.point.x, sizeof a.point);
+        return ref != 0;
+      }
     ref = 0;
-    return dtStatusSucceed(query->findNearestPoly(&p.x, &halfExtents.x, &filter, &ref, point)) &&
-           ref != 0;
+    Vec3 found(0.0f);
+    if (dtStatusFailed(query->findNearestPoly(&p.x, &halfExtents.x, &filter, &ref, &found.x)))
+      ref = 0;
+    answers[nextAnswer] = {p, halfExtents, ref, found};
+    nextAnswer = (nextAnswer + 1) % answers.size();
+    std::memcpy(point, &found.x, sizeof found);
+    return ref != 0;
   }
+
+  // The last nearest-polygon answers: a path asked every frame to a mark that stays
+  // put looks up the same end each time. The mesh never changes once made.
+  struct NearestAnswer {
+    Vec3 position{NAN}, halfExtents{NAN};
+    dtPolyRef ref = 0;
+    Vec3 point{0.0f};
+    bool Answers(const Vec3& p, const Vec3& half) const {
+      return std::memcmp(&p, &position, sizeof p) == 0 &&
+             std::memcmp(&half, &halfExtents, sizeof half) == 0;
+    }
+  };
+  std::array<NearestAnswer, 2> answers;
+  size_t nextAnswer = 0;
 };
 
 std::unique_ptr<NavMeshData> NavMeshData::FromTile(const std::vector<unsigned char>& tile,

@@ -113,6 +113,7 @@ struct PhysicsWorld::Impl {
   std::vector<TriggerTracker::Pair> overlaps;
   bool marked = true;       // an entry is dirty
   uint64_t preparedAt = 0;  // the transforms' change count Bullet was brought up to
+  int restingLeaves = 0;    // in the resting objects' tree when it was last balanced
 
   PhysicsEntry& EntryFor(SceneObject& object) {
     PhysicsEntry*& slot = byObject[&object];
@@ -163,6 +164,15 @@ struct PhysicsWorld::Impl {
   void Mark(PhysicsEntry& entry) {
     entry.dirty = true;
     marked = true;
+  }
+
+  // Bullet moves the objects that stay put into a tree of their own, one insertion at
+  // a time, which builds it half again as deep as a balanced one; every cast walks it.
+  void BalanceRestingTree() {
+    btDbvt& resting = broadphase.m_sets[1];
+    if (resting.m_leaves == restingLeaves) return;
+    restingLeaves = resting.m_leaves;
+    resting.optimizeTopDown();
   }
 
   void CollectOverlaps() {
@@ -258,6 +268,7 @@ void PhysicsWorld::FixedStep(float dt) {
   impl_->Prepare(true);
   for (auto& e : impl_->entries) e->PushBodyState(dt);
   impl_->dynamics.stepSimulation(dt, 0, dt);
+  impl_->BalanceRestingTree();
   for (auto& e : impl_->entries) {
     e->ClearMoved();
     e->PullBodyState(impl_->dynamics);

@@ -75,6 +75,21 @@ TEST_F(NavMeshTest, QueriesOffTheMeshFailAndUnreachableEndsArePartial) {
   EXPECT_LT(path.corners.back().x, 10.0f);
 }
 
+// The same point asked again, with another reach, or between other points, gets the
+// answer it got the first time.
+TEST_F(NavMeshTest, RepeatedNearestPointQueriesAnswerAlike) {
+  const Vec3 above(2, 3, 2), elsewhere(-4, 0.5f, 6), far(0, 0, 100);
+  Vec3 hit(0);
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_FALSE(engine::NavMesh::SamplePosition(above, hit, 1));
+    ASSERT_TRUE(engine::NavMesh::SamplePosition(above, hit, 4));
+    EXPECT_NEAR(glm::distance(hit, Vec3(2, 0, 2)), 0, 0.3f);
+    ASSERT_TRUE(engine::NavMesh::SamplePosition(elsewhere, hit, 1));
+    EXPECT_NEAR(glm::distance(hit, Vec3(-4, 0, 6)), 0, 0.3f);
+    EXPECT_FALSE(engine::NavMesh::SamplePosition(far, hit, 4));
+  }
+}
+
 TEST_F(NavMeshTest, AnAgentWalksToItsDestinationWithoutCuttingThroughTheWall) {
   SceneObject* walker = world.CreateObject("Walker");
   walker->transform().SetPosition(Vec3(-5, 0, 0));
