@@ -98,31 +98,51 @@ void World::RegisterComponent(Component* component) {
   component->worldIndex_ = components_.size();
   components_.push_back(component);
   hooks_.push_back(0);
+  if (blockHooks_.size() * kHookBlock < hooks_.size()) blockHooks_.push_back(0);
+}
+
+void World::SetHooks(size_t index, unsigned char hooks) {
+  hooks_[index] = hooks;
+  blockHooks_[index / kHookBlock] |= hooks;
+}
+
+// A block's summary may keep hooks its components gave up; a pass that finds the
+// block without them clears them.
+void World::TrimBlock(size_t block, unsigned char hook) {
+  const size_t begin = block * kHookBlock, end = std::min(hooks_.size(), begin + kHookBlock);
+  for (size_t i = begin; i < end; ++i)
+    if (hooks_[i] & hook) return;
+  blockHooks_[block] &= static_cast<unsigned char>(~hook);
 }
 
 void World::RefreshHooks(const Component* c) {
-  hooks_[c->worldIndex_] =
-      c->live_ && c->started_ ? Component::kFrameHooks & ~c->idle_ : static_cast<unsigned char>(0);
+  SetHooks(c->worldIndex_, c->live_ && c->started_ ? Component::kFrameHooks & ~c->idle_
+                                                   : static_cast<unsigned char>(0));
 }
 
 void World::RunHook(unsigned char hook, const char* name, void (Component::*call)()) {
-  // Few components take part in a hook: runs of eight that all sit out are passed over
-  // in one read.
+  // Few components take part in a hook: blocks whose summary lacks it are passed over,
+  // and within a block, runs of eight that all sit out, in one read.
   const uint64_t inAnyOfEight = 0x0101010101010101ull * hook;
   const size_t n = components_.size();
-  for (size_t i = 0; i < n; ++i) {
-    if (i % 8 == 0 && i + 8 <= n) {
-      uint64_t eight;
-      std::memcpy(&eight, hooks_.data() + i, sizeof eight);
-      if (!(eight & inAnyOfEight)) {
-        i += 7;
-        continue;
+  for (size_t block = 0; block * kHookBlock < n; ++block) {
+    if (!(blockHooks_[block] & hook)) continue;
+    const size_t end = std::min(n, (block + 1) * kHookBlock);
+    for (size_t i = block * kHookBlock; i < end; ++i) {
+      if (i % 8 == 0 && i + 8 <= end) {
+        uint64_t eight;
+        std::memcpy(&eight, hooks_.data() + i, sizeof eight);
+        if (!(eight & inAnyOfEight)) {
+          i += 7;
+          continue;
+        }
       }
+      if (!(hooks_[i] & hook)) continue;
+      Component* c = components_[i];
+      Guarded(c, name, [&] { (c->*call)(); });
+      if (c->idle_ & hook) hooks_[i] &= ~hook;
     }
-    if (!(hooks_[i] & hook)) continue;
-    Component* c = components_[i];
-    Guarded(c, name, [&] { (c->*call)(); });
-    if (c->idle_ & hook) hooks_[i] &= ~hook;
+    TrimBlock(block, hook);
   }
 }
 
@@ -339,6 +359,8 @@ void World::Compact() {
     }
   components_.resize(out);
   hooks_.resize(out);
+  blockHooks_.assign((out + kHookBlock - 1) / kHookBlock, 0);
+  for (size_t i = 0; i < out; ++i) blockHooks_[i / kHookBlock] |= hooks_[i];
   out = 0;
   for (auto& o : objects_)
     if (o) {

@@ -110,6 +110,8 @@ class World {
   void RefreshHooks(const Component* c);
   // One pass of a hook over the components taking part in it, in creation order.
   void RunHook(unsigned char hook, const char* name, void (Component::*call)());
+  void SetHooks(size_t index, unsigned char hooks);
+  void TrimBlock(size_t block, unsigned char hook);
   struct PendingDestroy {
     Ref<Object> target;
     double due;
@@ -130,6 +132,9 @@ class World {
   // By world index, the hooks each component takes part in now (live, started and not
   // found idle): a frame's passes read these bytes, not every component.
   std::vector<unsigned char> hooks_;
+  // For each block of kHookBlock components, the hooks any of them may take part in.
+  static constexpr size_t kHookBlock = 64;
+  std::vector<unsigned char> blockHooks_;
   std::vector<Ref<Component>> pendingStart_;
   std::vector<PendingDestroy> pendingDestroy_;
   std::vector<FrameSystem*> systems_;

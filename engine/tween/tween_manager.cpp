@@ -84,6 +84,7 @@ void TweenManager::Step() {
     const float delta = tween->realTime ? Time::unscaledDeltaTime() : Time::deltaTime();
     if (delta > 0) player.Goto(*tween, tween->position + delta);
   }
+  CompactOrder();
 }
 
 void TweenManager::Kill(TweenRecord& tween, bool complete) {
@@ -177,6 +178,11 @@ void TweenManager::Sweep() {
     if (tween.inUse && tween.killed && tween.parent < 0) Release(tween);
   }
   --busy_;
+}
+
+// Once a frame rather than at every kill: the ranking kills tweens by the handful each
+// frame, and every pass reads the whole order.
+void TweenManager::CompactOrder() {
   if (!orderDirty_) return;
   orderDirty_ = false;
   std::erase_if(order_, [&](const OrderEntry& entry) {

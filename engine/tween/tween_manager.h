@@ -60,6 +60,7 @@ class TweenManager : public WorldPart {
 
   void Release(TweenRecord& tween);
   void Sweep();
+  void CompactOrder();
 
   std::vector<std::unique_ptr<TweenRecord>> slots_;
   std::vector<uint32_t> freeSlots_;

@@ -257,6 +257,31 @@ TEST(RefTest, EmptiesWhenTargetDestroyedAndThrowsOnUse) {
   EXPECT_THROW(ref->name(), engine::MissingReference);
 }
 
+// Among hundreds of components that never update, one switched back on by an earlier
+// component's Update, far down the list, updates in that same pass.
+TEST(UpdatePassTest, AComponentReEnabledDuringThePassFarDownItUpdatesAtOnce) {
+  struct Waker : engine::Component {
+    Recorder* sleeper = nullptr;
+    void Update() override {
+      if (sleeper) sleeper->SetEnabled(true);
+    }
+  };
+  struct Still : engine::Component {};
+  Recorder::Journal().clear();
+  World world;
+  auto* waker = world.CreateObject("waker")->AddComponent<Waker>();
+  for (int i = 0; i < 300; ++i) world.CreateObject("still")->AddComponent<Still>();
+  auto* sleeper = WithRecorder(world, "sleeper")->GetComponent<Recorder>();
+  sleeper->recordFrames = true;
+  world.Step(kFrame);
+  sleeper->SetEnabled(false);
+  world.Step(kFrame);
+  Recorder::Journal().clear();
+  waker->sleeper = sleeper;
+  world.Step(kFrame);
+  EXPECT_EQ(Recorder::Journal(), (Journal{"sleeper.OnEnable", "sleeper.Update"}));
+}
+
 TEST(RefTest, FaultInAHookIsLoggedAndTheFrameGoesOn) {
   struct Faulty : engine::Component {
     engine::Ref<SceneObject> missing;
