@@ -113,7 +113,7 @@ struct PhysicsWorld::Impl {
   std::vector<TriggerTracker::Pair> overlaps;
   bool marked = true;       // an entry is dirty
   uint64_t preparedAt = 0;  // the transforms' change count Bullet was brought up to
-  int restingLeaves = 0;    // in the resting objects' tree when it was last balanced
+  int restingLeaves = 0;    // the most the resting objects' tree held when balanced
 
   PhysicsEntry& EntryFor(SceneObject& object) {
     PhysicsEntry*& slot = byObject[&object];
@@ -168,9 +168,11 @@ struct PhysicsWorld::Impl {
 
   // Bullet moves the objects that stay put into a tree of their own, one insertion at
   // a time, which builds it half again as deep as a balanced one; every cast walks it.
+  // Objects that move now and then leave it and come back, so it is balanced when it
+  // grows past its size at the last balance (as a level settles), not at every change.
   void BalanceRestingTree() {
     btDbvt& resting = broadphase.m_sets[1];
-    if (resting.m_leaves == restingLeaves) return;
+    if (resting.m_leaves <= restingLeaves) return;
     restingLeaves = resting.m_leaves;
     resting.optimizeTopDown();
   }
