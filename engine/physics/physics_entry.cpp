@@ -65,8 +65,25 @@ Collider* ColliderHandle::At(int childIndex) const {
   return colliders.empty() ? nullptr : colliders.front();
 }
 
-PhysicsEntry::PhysicsEntry(SceneObject& object) : object_(object) {}
-PhysicsEntry::~PhysicsEntry() = default;
+PhysicsEntry::PhysicsEntry(SceneObject& object, std::vector<PhysicsEntry*>& moved)
+    : object_(object), moved_(moved) {
+  object_.transform().SetListener(this);
+}
+
+PhysicsEntry::~PhysicsEntry() {
+  if (listening_) object_.transform().SetListener(nullptr);
+  if (listed_) std::erase(moved_, this);
+}
+
+void PhysicsEntry::Moved(Transform&) {
+  if (listed_) return;
+  listed_ = true;
+  moved_.push_back(this);
+}
+
+void PhysicsEntry::Gone(Transform&) {
+  listening_ = false;
+}
 
 const ColliderHandle* PhysicsEntry::HandleOf(const btCollisionObject& object) {
   return static_cast<const ColliderHandle*>(object.getUserPointer());

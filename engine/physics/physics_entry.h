@@ -5,6 +5,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/scene/transform.h"
 
 class btCollisionObject;
 class btCollisionShape;
@@ -36,10 +37,13 @@ constexpr int kStaticGroup = 1 << 7;
 // One scene object's rigid body and colliders. The solid colliders of an object with a
 // rigid body make up the body's shape; every other collider (triggers, static scenery)
 // is a collision object of its own that follows the transform.
-class PhysicsEntry {
+class PhysicsEntry : private TransformListener {
  public:
-  explicit PhysicsEntry(SceneObject& object);
+  // Joins `moved` whenever its transform moves, until the next Sync takes it off.
+  PhysicsEntry(SceneObject& object, std::vector<PhysicsEntry*>& moved);
   ~PhysicsEntry();
+  PhysicsEntry(const PhysicsEntry&) = delete;
+  PhysicsEntry& operator=(const PhysicsEntry&) = delete;
 
   SceneObject& object() const { return object_; }
   Rigidbody* body = nullptr;
@@ -61,11 +65,15 @@ class PhysicsEntry {
   void PullBodyState(btDiscreteDynamicsWorld& world);
   // After the step's contacts are found: nothing has moved since.
   void ClearMoved();
+  // Taken off the moved list (which the caller empties).
+  void Unlist() { listed_ = false; }
 
   static const ColliderHandle* HandleOf(const btCollisionObject& object);
 
  private:
   struct Standalone;
+  void Moved(Transform& transform) override;
+  void Gone(Transform& transform) override;
   bool simulated() const;
   void BuildStandalone(btDiscreteDynamicsWorld& world, Collider& collider, const Rigidbody* mover);
   void BuildBody(btDiscreteDynamicsWorld& world, const std::vector<Collider*>& solids);
@@ -73,6 +81,9 @@ class PhysicsEntry {
               bool teleportBody);
 
   SceneObject& object_;
+  std::vector<PhysicsEntry*>& moved_;
+  bool listed_ = false;    // in moved_
+  bool listening_ = true;  // the transform is still there to hear from
   std::vector<std::unique_ptr<Standalone>> standalone_;
   std::vector<std::unique_ptr<btCollisionShape>> bodyParts_;
   std::unique_ptr<btCollisionShape> bodyShape_;

@@ -106,19 +106,21 @@ struct PhysicsWorld::Impl {
   btSequentialImpulseConstraintSolver solver;
   btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &config};
   SameOwnerFilter sameOwner;
+  // The entries whose transforms moved since they were synced (outliving the entries,
+  // which leave it as they go).
+  std::vector<PhysicsEntry*> moved;
   // In the order objects joined, so that every run builds and steps alike.
   std::vector<std::unique_ptr<PhysicsEntry>> entries;
   std::unordered_map<const SceneObject*, PhysicsEntry*> byObject;
   TriggerTracker triggers;
   std::vector<TriggerTracker::Pair> overlaps;
-  bool marked = true;       // an entry is dirty
-  uint64_t preparedAt = 0;  // the transforms' change count Bullet was brought up to
-  int restingLeaves = 0;    // the most the resting objects' tree held when balanced
+  bool marked = true;     // an entry is dirty
+  int restingLeaves = 0;  // the most the resting objects' tree held when balanced
 
   PhysicsEntry& EntryFor(SceneObject& object) {
     PhysicsEntry*& slot = byObject[&object];
     if (!slot) {
-      entries.push_back(std::make_unique<PhysicsEntry>(object));
+      entries.push_back(std::make_unique<PhysicsEntry>(object, moved));
       slot = entries.back().get();
     }
     return *slot;
@@ -150,16 +152,18 @@ struct PhysicsWorld::Impl {
 
   // Brings Bullet up to date with the scene: new or removed components and moved
   // objects always; changed shapes and body settings (polled) with `shapes`, once a step.
-  // The casts of a step ask again and again: with no entry marked and no transform
-  // moved since, there is nothing to do.
+  // Moved objects come from the entries' own list, so a cast after nothing moved, or
+  // after a few objects did, reads no other entry.
   void Prepare(bool shapes) {
-    if (!shapes && !marked && Transform::changeCount() == preparedAt) return;
-    for (auto& e : entries) {
-      if (e->dirty || (shapes && e->Changed()) || !e->SyncFromTransform(dynamics))
-        e->Build(dynamics);
-    }
+    if (marked || shapes)
+      for (auto& e : entries)
+        if (e->dirty || (shapes && e->Changed())) e->Build(dynamics);
     marked = false;
-    preparedAt = Transform::changeCount();
+    // By index: an entry that moves while another syncs joins the end.
+    for (size_t i = 0; i < moved.size(); ++i)
+      if (!moved[i]->SyncFromTransform(dynamics)) moved[i]->Build(dynamics);
+    for (PhysicsEntry* e : moved) e->Unlist();
+    moved.clear();
   }
   void Mark(PhysicsEntry& entry) {
     entry.dirty = true;

@@ -7,11 +7,15 @@
 
 namespace engine {
 
+Transform::~Transform() {
+  if (listener_) listener_->Gone(*this);
+}
+
 void Transform::MarkDirty() {
   if (dirty_) return;
   dirty_ = inverseDirty_ = true;
   ++version_;
-  ++changes_;
+  if (listener_) listener_->Moved(*this);
   for (Transform* child : children_) child->MarkDirty();
 }
 

@@ -1,5 +1,4 @@
 #pragma once
-#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -13,9 +12,26 @@ class SceneObject;
 // in the hierarchy. World values are derived from the parent chain and kept until a
 // local value of this transform or of an ancestor changes (a dirty transform's
 // descendants are all dirty, so marking stops at the first one already marked).
+class Transform;
+
+// Keeps a copy of a transform's world values and so wants to hear when they change: at
+// the first change (its own or an ancestor's) after they were last read.
+class TransformListener {
+ public:
+  virtual void Moved(Transform& transform) = 0;
+  // The transform is going away; it will not be heard from again.
+  virtual void Gone(Transform& transform) = 0;
+
+ protected:
+  ~TransformListener() = default;
+};
+
 class Transform {
  public:
   explicit Transform(SceneObject* owner) : owner_(owner) {}
+  ~Transform();
+  Transform(const Transform&) = delete;
+  Transform& operator=(const Transform&) = delete;
 
   SceneObject& gameObject() const { return *owner_; }
 
@@ -73,9 +89,8 @@ class Transform {
   // Grows each time the world values change (by this transform or an ancestor) after
   // they were last read, so a reader that keeps a copy knows when it is stale.
   unsigned version() const { return version_; }
-  // Grows with every transform's version (of any world), so a reader of many can tell
-  // at once that none of them moved.
-  static uint64_t changeCount() { return changes_; }
+  // One listener at most; null to stop.
+  void SetListener(TransformListener* listener) { listener_ = listener; }
 
  private:
   friend class SceneObject;
@@ -94,7 +109,7 @@ class Transform {
   // The world values, valid while !dirty_ (the inverse while !inverseDirty_).
   mutable bool dirty_ = true;
   unsigned version_ = 0;
-  static inline uint64_t changes_ = 0;
+  TransformListener* listener_ = nullptr;
   mutable bool inverseDirty_ = true;
   mutable Mat4 world_{1.0f};
   mutable Mat4 inverseWorld_{1.0f};

@@ -4,6 +4,7 @@
 
 #include "engine/physics/mesh_collider.h"
 #include "engine/physics/physics.h"
+#include "engine/physics/sphere_collider.h"
 #include "physics_fixture.h"
 
 namespace {
@@ -171,3 +172,29 @@ TEST_F(RigidbodyTest, ABoxAddedAtRunTimeFitsTheObjectsOtherColliders) {
 }
 
 }  // namespace
+
+// The physics world can go before the scene it watched, and the scene before it: a
+// move afterwards reaches no listener that is gone.
+TEST(PhysicsLifetimeTest, EitherTheWorldOrItsObjectsMayGoFirst) {
+  engine::World world;
+  SceneObject* kept = world.CreateObject("Kept");
+  kept->AddComponent<engine::BoxCollider>();
+  {
+    engine::PhysicsWorld physics(world);
+    world.Step(engine::Time::kFixedDeltaTime);
+  }
+  kept->transform().SetPosition(Vec3(1, 0, 0));
+  world.Step(engine::Time::kFixedDeltaTime);
+
+  engine::PhysicsWorld physics(world);
+  SceneObject* gone = world.CreateObject("Gone");
+  gone->AddComponent<engine::SphereCollider>();
+  world.Step(engine::Time::kFixedDeltaTime);
+  gone->transform().SetPosition(Vec3(0, 2, 0));
+  world.DestroyNow(gone);
+  kept->transform().SetPosition(Vec3(2, 0, 0));
+  world.Step(engine::Time::kFixedDeltaTime);
+  engine::RaycastHit hit;
+  ASSERT_TRUE(engine::Physics::Raycast(Vec3(2, 10, 0), Vec3(0, -1, 0), hit));
+  EXPECT_EQ(&hit.collider->gameObject(), kept);
+}
