@@ -61,24 +61,26 @@ struct NavMeshData::Detour {
   std::vector<dtPolyRef> straightPolygons = std::vector<dtPolyRef>(kMaxPathPolygons);
 
   bool Nearest(const Vec3& p, const Vec3& halfExtents, dtPolyRef& ref, float* point) {
-    for (const NearestAnswer& a : answers)
-      if (a.Answers(p, halfExtents)) {
-        ref = a.ref;
-        std::memcpy(point, &a.point.x, sizeof a.point);
+    for (size_t i = 0; i < answers.size(); ++i)
+      if (answers[i].Answers(p, halfExtents)) {
+        replace = 1 - i;  // the other one goes first
+        ref = answers[i].ref;
+        std::memcpy(point, &answers[i].point.x, sizeof answers[i].point);
         return ref != 0;
       }
     ref = 0;
     Vec3 found(0.0f);
     if (dtStatusFailed(query->findNearestPoly(&p.x, &halfExtents.x, &filter, &ref, &found.x)))
       ref = 0;
-    answers[nextAnswer] = {p, halfExtents, ref, found};
-    nextAnswer = (nextAnswer + 1) % answers.size();
+    answers[replace] = {p, halfExtents, ref, found};
+    replace = 1 - replace;
     std::memcpy(point, &found.x, sizeof found);
     return ref != 0;
   }
 
-  // The last nearest-polygon answers: a path asked every frame to a mark that stays
-  // put looks up the same end each time. The mesh never changes once made.
+  // The last two nearest-polygon answers: a path asked every frame looks up its start
+  // twice (which mesh covers it, then the path) and a mark that stays put as its end.
+  // The mesh never changes once made.
   struct NearestAnswer {
     Vec3 position{NAN}, halfExtents{NAN};
     dtPolyRef ref = 0;
@@ -89,7 +91,7 @@ struct NavMeshData::Detour {
     }
   };
   std::array<NearestAnswer, 2> answers;
-  size_t nextAnswer = 0;
+  size_t replace = 0;  // the one asked for less lately
 };
 
 std::unique_ptr<NavMeshData> NavMeshData::FromTile(const std::vector<unsigned char>& tile,
