@@ -65,20 +65,27 @@ Collider* ColliderHandle::At(int childIndex) const {
   return colliders.empty() ? nullptr : colliders.front();
 }
 
-PhysicsEntry::PhysicsEntry(SceneObject& object, std::vector<PhysicsEntry*>& moved)
-    : object_(object), moved_(moved) {
+PhysicsEntry::PhysicsEntry(SceneObject& object, EntryLists& lists)
+    : object_(object), lists_(lists) {
   object_.transform().SetListener(this);
 }
 
 PhysicsEntry::~PhysicsEntry() {
   if (listening_) object_.transform().SetListener(nullptr);
-  if (listed_) std::erase(moved_, this);
+  if (listed_) std::erase(lists_.moved, this);
+  if (flagged_) std::erase(lists_.flagged, this);
 }
 
 void PhysicsEntry::Moved(Transform&) {
   if (listed_) return;
   listed_ = true;
-  moved_.push_back(this);
+  lists_.moved.push_back(this);
+}
+
+void PhysicsEntry::Flag() {
+  if (flagged_) return;
+  flagged_ = true;
+  lists_.flagged.push_back(this);
 }
 
 void PhysicsEntry::Gone(Transform&) {
@@ -103,6 +110,7 @@ bool PhysicsEntry::Changed() const {
 
 void PhysicsEntry::Build(btDiscreteDynamicsWorld& world) {
   Teardown(world);
+  Flag();  // new objects start out moved
   dirty = false;
   builtWithBody_ = body != nullptr;
   bodyKey_ = body ? body->settingsKey() : Rigidbody::SettingsKey{};
@@ -223,6 +231,7 @@ void PhysicsEntry::MoveTo(btDiscreteDynamicsWorld& world, const Vec3& position,
     contactRotation_ = rotation;
   }
   bodyHandle_.moved |= moved;
+  if (moved) Flag();
   position_ = position;
   rotation_ = rotation;
   syncedVersion_ = object_.transform().version();
@@ -252,6 +261,7 @@ bool PhysicsEntry::SyncFromTransform(btDiscreteDynamicsWorld& world) {
 }
 
 void PhysicsEntry::ClearMoved() {
+  flagged_ = false;
   bodyHandle_.moved = false;
   for (auto& part : standalone_) part->handle.moved = false;
 }

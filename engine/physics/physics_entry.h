@@ -37,10 +37,18 @@ constexpr int kStaticGroup = 1 << 7;
 // One scene object's rigid body and colliders. The solid colliders of an object with a
 // rigid body make up the body's shape; every other collider (triggers, static scenery)
 // is a collision object of its own that follows the transform.
+class PhysicsEntry;
+
+// The physics world's lists that entries put themselves on (and take themselves off as
+// they go), so that the world's passes read only the entries concerned.
+struct EntryLists {
+  std::vector<PhysicsEntry*> moved;    // whose transforms moved since they were synced
+  std::vector<PhysicsEntry*> flagged;  // whose objects count as moved at the next step
+};
+
 class PhysicsEntry : private TransformListener {
  public:
-  // Joins `moved` whenever its transform moves, until the next Sync takes it off.
-  PhysicsEntry(SceneObject& object, std::vector<PhysicsEntry*>& moved);
+  PhysicsEntry(SceneObject& object, EntryLists& lists);
   ~PhysicsEntry();
   PhysicsEntry(const PhysicsEntry&) = delete;
   PhysicsEntry& operator=(const PhysicsEntry&) = delete;
@@ -63,9 +71,10 @@ class PhysicsEntry : private TransformListener {
   void PushBodyState(float dt);
   // After the step: a simulated body's pose and velocity back into the scene.
   void PullBodyState(btDiscreteDynamicsWorld& world);
-  // After the step's contacts are found: nothing has moved since.
+  // After the step's contacts are found: nothing has moved since. Taken off the
+  // flagged list, which the caller empties.
   void ClearMoved();
-  // Taken off the moved list (which the caller empties).
+  // Taken off the moved list, which the caller empties.
   void Unlist() { listed_ = false; }
 
   static const ColliderHandle* HandleOf(const btCollisionObject& object);
@@ -81,8 +90,11 @@ class PhysicsEntry : private TransformListener {
               bool teleportBody);
 
   SceneObject& object_;
-  std::vector<PhysicsEntry*>& moved_;
-  bool listed_ = false;    // in moved_
+  void Flag();
+
+  EntryLists& lists_;
+  bool listed_ = false;    // in lists_.moved
+  bool flagged_ = false;   // in lists_.flagged
   bool listening_ = true;  // the transform is still there to hear from
   std::vector<std::unique_ptr<Standalone>> standalone_;
   std::vector<std::unique_ptr<btCollisionShape>> bodyParts_;

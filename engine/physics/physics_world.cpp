@@ -106,21 +106,22 @@ struct PhysicsWorld::Impl {
   btSequentialImpulseConstraintSolver solver;
   btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &config};
   SameOwnerFilter sameOwner;
-  // The entries whose transforms moved since they were synced (outliving the entries,
-  // which leave it as they go).
-  std::vector<PhysicsEntry*> moved;
+  // Outliving the entries, which leave them as they go.
+  EntryLists lists;
   // In the order objects joined, so that every run builds and steps alike.
   std::vector<std::unique_ptr<PhysicsEntry>> entries;
   std::unordered_map<const SceneObject*, PhysicsEntry*> byObject;
   TriggerTracker triggers;
   std::vector<TriggerTracker::Pair> overlaps;
-  bool marked = true;     // an entry is dirty
+  bool marked = true;  // an entry is dirty
+  // The entries with a rigid body, gathered by the step's Prepare for its own use.
+  std::vector<PhysicsEntry*> bodies;
   int restingLeaves = 0;  // the most the resting objects' tree held when balanced
 
   PhysicsEntry& EntryFor(SceneObject& object) {
     PhysicsEntry*& slot = byObject[&object];
     if (!slot) {
-      entries.push_back(std::make_unique<PhysicsEntry>(object, moved));
+      entries.push_back(std::make_unique<PhysicsEntry>(object, lists));
       slot = entries.back().get();
     }
     return *slot;
@@ -155,11 +156,16 @@ struct PhysicsWorld::Impl {
   // Moved objects come from the entries' own list, so a cast after nothing moved, or
   // after a few objects did, reads no other entry.
   void Prepare(bool shapes) {
-    if (marked || shapes)
-      for (auto& e : entries)
+    if (marked || shapes) {
+      bodies.clear();
+      for (auto& e : entries) {
         if (e->dirty || (shapes && e->Changed())) e->Build(dynamics);
+        if (e->body) bodies.push_back(e.get());
+      }
+    }
     marked = false;
     // By index: an entry that moves while another syncs joins the end.
+    std::vector<PhysicsEntry*>& moved = lists.moved;
     for (size_t i = 0; i < moved.size(); ++i)
       if (!moved[i]->SyncFromTransform(dynamics)) moved[i]->Build(dynamics);
     for (PhysicsEntry* e : moved) e->Unlist();
@@ -272,13 +278,12 @@ void PhysicsWorld::Remove(Rigidbody& body) {
 void PhysicsWorld::FixedStep(float dt) {
   const auto start = std::chrono::steady_clock::now();
   impl_->Prepare(true);
-  for (auto& e : impl_->entries) e->PushBodyState(dt);
+  for (PhysicsEntry* e : impl_->bodies) e->PushBodyState(dt);
   impl_->dynamics.stepSimulation(dt, 0, dt);
   impl_->BalanceRestingTree();
-  for (auto& e : impl_->entries) {
-    e->ClearMoved();
-    e->PullBodyState(impl_->dynamics);
-  }
+  for (PhysicsEntry* e : impl_->lists.flagged) e->ClearMoved();
+  impl_->lists.flagged.clear();
+  for (PhysicsEntry* e : impl_->bodies) e->PullBodyState(impl_->dynamics);
   impl_->CollectOverlaps();
   // Before the trigger callbacks: what they do is the game's time, not the physics'.
   stepSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
