@@ -101,9 +101,8 @@ const LeaderBoard::Table& LeaderBoard::StoreInformation() {
   return AllInfo;
 }
 
-// A new glide for every row every frame, each from where its row has got to, in place
-// of the row's last one: a row in its slot glides nowhere, a moving one eases into its
-// slot.
+// A new glide for every row every frame, each from where its row has got to: a row in
+// its slot glides nowhere, a moving one eases into its slot.
 void LeaderBoard::ShowGamePlayRank() {
   CalculateRanking();
   LeaderBoardUIPositions& panel = *LeaderBoardGamePlayPanel;

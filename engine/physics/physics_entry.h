@@ -34,9 +34,6 @@ struct ColliderHandle {
 constexpr int kBodyGroup = 1 << 6;
 constexpr int kStaticGroup = 1 << 7;
 
-// One scene object's rigid body and colliders. The solid colliders of an object with a
-// rigid body make up the body's shape; every other collider (triggers, static scenery)
-// is a collision object of its own that follows the transform.
 class PhysicsEntry;
 
 // The physics world's lists that entries put themselves on (and take themselves off as
@@ -46,6 +43,9 @@ struct EntryLists {
   std::vector<PhysicsEntry*> flagged;  // whose objects count as moved at the next step
 };
 
+// One scene object's rigid body and colliders. The solid colliders of an object with a
+// rigid body make up the body's shape; every other collider (triggers, static scenery)
+// is a collision object of its own that follows the transform.
 class PhysicsEntry : private TransformListener {
  public:
   PhysicsEntry(SceneObject& object, EntryLists& lists);
@@ -89,9 +89,10 @@ class PhysicsEntry : private TransformListener {
   void MoveTo(btDiscreteDynamicsWorld& world, const Vec3& position, const Quat& rotation,
               bool teleportBody);
 
-  SceneObject& object_;
+  // Puts the entry on the flagged list: its objects count as moved at the next step.
   void Flag();
 
+  SceneObject& object_;
   EntryLists& lists_;
   bool listed_ = false;    // in lists_.moved
   bool flagged_ = false;   // in lists_.flagged

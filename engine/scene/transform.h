@@ -7,11 +7,6 @@
 namespace engine {
 
 class SceneObject;
-
-// Position, rotation and scale of a scene object relative to its parent, and its place
-// in the hierarchy. World values are derived from the parent chain and kept until a
-// local value of this transform or of an ancestor changes (a dirty transform's
-// descendants are all dirty, so marking stops at the first one already marked).
 class Transform;
 
 // Keeps a copy of a transform's world values and so wants to hear when they change: at
@@ -26,6 +21,10 @@ class TransformListener {
   ~TransformListener() = default;
 };
 
+// Position, rotation and scale of a scene object relative to its parent, and its place
+// in the hierarchy. World values are derived from the parent chain and kept until a
+// local value of this transform or of an ancestor changes (a dirty transform's
+// descendants are all dirty, so marking stops at the first one already marked).
 class Transform {
  public:
   explicit Transform(SceneObject* owner) : owner_(owner) {}
