@@ -57,7 +57,7 @@ void Rocks(engine::World& world, engine::Transform* parent) {
       SceneObject* rock = world.CreateObject("Rock", parent);
       rock->transform().SetPosition(Vec3(x, Height(x, z) + 1, z));
       rock->transform().SetEulerAngles(Vec3(0, (i * 37 + j * 11) % 90, 0));
-      rock->AddComponent<engine::BoxCollider>()->size = Vec3(3, 2, 2 + (i + j + 10) % 3);
+      rock->AddComponent<engine::BoxCollider>()->SetSize(Vec3(3, 2, 2 + (i + j + 10) % 3));
     }
 }
 
@@ -90,13 +90,13 @@ SceneObject* Body(engine::World& world, const char* name, Vec3 at, bool capsule)
   o->transform().SetPosition(at);
   auto* body = o->AddComponent<engine::Rigidbody>();
   if (capsule) {
-    body->freezeRotation = true;
+    body->SetFreezeRotation(true);
     auto* shape = o->AddComponent<engine::CapsuleCollider>();
-    shape->center = Vec3(0, 1, 0);
-    shape->radius = 0.4f;
-    o->AddComponent<engine::BoxCollider>()->isTrigger = true;
+    shape->SetCenter(Vec3(0, 1, 0));
+    shape->SetRadius(0.4f);
+    o->AddComponent<engine::BoxCollider>()->SetIsTrigger(true);
   } else {
-    o->AddComponent<engine::BoxCollider>()->size = Vec3(0.4f);
+    o->AddComponent<engine::BoxCollider>()->SetSize(Vec3(0.4f));
   }
   return o;
 }
@@ -109,8 +109,8 @@ void BM_PhysicsStepOfALevel(benchmark::State& state) {
     SceneObject* zone = world.CreateObject("Zone");
     zone->transform().SetPosition(Vec3(i * 8.0f - 80, 1, 10));
     auto* box = zone->AddComponent<engine::BoxCollider>();
-    box->size = Vec3(2);
-    box->isTrigger = true;
+    box->SetSize(Vec3(2));
+    box->SetIsTrigger(true);
   }
   std::vector<engine::Rigidbody*> riders;
   for (int i = 0; i < 3; ++i)

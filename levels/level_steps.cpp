@@ -48,7 +48,7 @@ bool PlaceCharacters(engine::Component& script, engine::SceneObject& playerPos,
 void MakeTriggerBody(engine::SceneObject& character, const std::string& tag) {
   auto* box = character.GetComponent<engine::BoxCollider>();
   if (!box) box = character.AddComponent<engine::BoxCollider>();
-  box->isTrigger = true;
+  box->SetIsTrigger(true);
   character.SetTag(tag);
 }
 

@@ -26,8 +26,8 @@ void SwitchOff(engine::SceneObject& control) {
 // The horse stops dead at `mark`, its physics no longer moving it.
 void FreezeHorseAt(engine::SceneObject& horse, engine::SceneObject& mark, bool gravity) {
   auto& body = horse.RequiredComponent<engine::Rigidbody>("Rigidbody");
-  body.isKinematic = true;
-  if (!gravity) body.useGravity = false;
+  body.SetIsKinematic(true);
+  if (!gravity) body.SetUseGravity(false);
   horse.transform().SetPositionAndRotation(mark.transform().position(),
                                            mark.transform().rotation());
 }

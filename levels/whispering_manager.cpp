@@ -52,7 +52,7 @@ void WhisperingManager::SetPlayerSpawnPosition() {
   Player = &Game().ActivePlayer->gameObject();
   Horse = &horse;
   horse.AddComponent<engine::BoxCollider>();
-  horse.GetComponent<engine::BoxCollider>()->isTrigger = true;
+  horse.GetComponent<engine::BoxCollider>()->SetIsTrigger(true);
   horse.SetTag("Animal");
 }
 
@@ -84,7 +84,7 @@ void WhisperingManager::CollideWithFailed() {
 }
 
 void WhisperingManager::HoldHorse(float yaw) {
-  Horse->RequiredComponent<engine::Rigidbody>("Rigidbody").isKinematic = true;
+  Horse->RequiredComponent<engine::Rigidbody>("Rigidbody").SetIsKinematic(true);
   Horse->transform().SetLocalPosition(engine::Vec3(0.0f));
   Horse->transform().SetLocalRotation(engine::Euler({0, yaw, 0}));
 }

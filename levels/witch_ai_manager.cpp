@@ -79,7 +79,7 @@ void WitchAIManager::Decide(float d) {
 }
 
 void WitchAIManager::Wave() {
-  gameObject().RequiredComponent<engine::Rigidbody>("Rigidbody").isKinematic = true;
+  gameObject().RequiredComponent<engine::Rigidbody>("Rigidbody").SetIsKinematic(true);
   agent->isStopped = true;
   anim->SetBool("Walk", false);
   anim->SetBool("Waving", true);
@@ -87,7 +87,7 @@ void WitchAIManager::Wave() {
 }
 
 void WitchAIManager::WalkTo(engine::Vec3 point) {
-  gameObject().RequiredComponent<engine::Rigidbody>("Rigidbody").isKinematic = false;
+  gameObject().RequiredComponent<engine::Rigidbody>("Rigidbody").SetIsKinematic(false);
   agent->isStopped = false;
   agent->SetDestination(point);
   anim->SetBool("Walk", true);

@@ -147,7 +147,7 @@ void AnimalController::OnDisable() {
   list.erase(std::remove(list.begin(), list.end(), this), list.end());
   jumpWanted_ = false;
   velocity_ = Vec3(0.0f, velocity_.y, 0.0f);
-  if (Rigidbody* rb = body(); rb && !rb->isKinematic)
+  if (Rigidbody* rb = body(); rb && !rb->isKinematic())
     rb->SetVelocity(Vec3(0.0f, rb->velocity().y, 0.0f));
 }
 
@@ -173,7 +173,7 @@ Vec3 AnimalController::WantedMove() const {
 void AnimalController::FixedUpdate() {
   if (mounted_) return;  // the horse carries its rider
   const float dt = Time::fixedDeltaTime();
-  if (Rigidbody* rb = body(); rb && !rb->isKinematic) velocity_.y = rb->velocity().y;
+  if (Rigidbody* rb = body(); rb && !rb->isKinematic()) velocity_.y = rb->velocity().y;
   ProbeGround();
   const Vec3 move = WantedMove();
   if (jumpWanted_) {
@@ -210,7 +210,7 @@ void AnimalController::ProbeGround() {
 
 void AnimalController::Move(const Vec3& move, float dt) {
   const Vec3 horizontal = move * (running ? runSpeed : walkSpeed);
-  if (Rigidbody* rb = body(); rb && !rb->isKinematic) {
+  if (Rigidbody* rb = body(); rb && !rb->isKinematic()) {
     // The simulation moves the body, with gravity and collisions.
     velocity_ = Vec3(horizontal.x, velocity_.y, horizontal.z);
     rb->SetVelocity(velocity_);

@@ -64,13 +64,13 @@ void AnimalController::Seat(AnimalController& horse, Transform& seat) {
   stowedColliders_.clear();
   for (auto& c : gameObject().components())
     if (auto* collider = dynamic_cast<Collider*>(c.get());
-        collider && !collider->isTrigger && collider->enabled()) {
+        collider && !collider->isTrigger() && collider->enabled()) {
       collider->SetEnabled(false);
       stowedColliders_.emplace_back(collider);
     }
   if (Rigidbody* rb = body()) {
-    bodyWasKinematic_ = rb->isKinematic;
-    rb->isKinematic = true;
+    bodyWasKinematic_ = rb->isKinematic();
+    rb->SetIsKinematic(true);
     rb->SetVelocity(Vec3(0.0f));
   }
   riderUsedInput_ = useInput;
@@ -109,7 +109,7 @@ void AnimalController::Unseat() {
     if (Collider* collider = c.get()) collider->SetEnabled(true);
   stowedColliders_.clear();
   if (Rigidbody* rb = body()) {
-    rb->isKinematic = bodyWasKinematic_;
+    rb->SetIsKinematic(bodyWasKinematic_);
     rb->SetVelocity(Vec3(0.0f));
   }
   useInput = riderUsedInput_;

@@ -15,7 +15,7 @@
 namespace engine {
 namespace {
 bool Walkable(const Collider& c) {
-  return c.enabled() && !c.isTrigger && !c.attachedRigidbody();
+  return c.enabled() && !c.isTrigger() && !c.attachedRigidbody();
 }
 
 // Geometry at fault would overflow the voxel grid: it is left out, logged.
@@ -40,16 +40,17 @@ void AddMesh(NavGeometry& g, const MeshCollider& mesh) {
   if (!mesh.valid()) return;
   const Mat4 m = mesh.transform().localToWorldMatrix();
   const int base = static_cast<int>(g.vertices.size() / 3);
-  for (const Vec3& v : mesh.vertices) {
-    const Vec3 w = Vec3(m * Vec4(v + mesh.center, 1.0f));
+  for (const Vec3& v : mesh.vertices()) {
+    const Vec3 w = Vec3(m * Vec4(v + mesh.center(), 1.0f));
     g.vertices.insert(g.vertices.end(), {w.x, w.y, w.z});
   }
   auto at = [&](int i) {
     return Vec3(g.vertices[3 * (base + i)], g.vertices[3 * (base + i) + 1],
                 g.vertices[3 * (base + i) + 2]);
   };
-  for (size_t i = 0; i < mesh.triangles.size(); i += 3) {
-    int a = mesh.triangles[i], b = mesh.triangles[i + 1], c = mesh.triangles[i + 2];
+  for (size_t i = 0; i < mesh.triangles().size(); i += 3) {
+    const std::vector<int>& corners = mesh.triangles();
+    int a = corners[i], b = corners[i + 1], c = corners[i + 2];
     if (glm::cross(at(b) - at(a), at(c) - at(a)).y < 0) std::swap(b, c);
     g.triangles.insert(g.triangles.end(), {base + a, base + b, base + c});
   }
@@ -64,7 +65,7 @@ bool Finite(const Mat4& m) {
 
 NavGeometry::Solid BoxSolid(const Collider& c, const Vec3& size) {
   NavGeometry::Solid s;
-  s.localToWorld = glm::translate(c.transform().localToWorldMatrix(), c.center);
+  s.localToWorld = glm::translate(c.transform().localToWorldMatrix(), c.center());
   s.worldToLocal = glm::inverse(s.localToWorld);
   s.halfExtents = glm::abs(size) * 0.5f;
   s.bounds = Bounds{Vec3(0.0f), glm::abs(size)}.Transformed(s.localToWorld);
@@ -75,8 +76,8 @@ NavGeometry::Solid BallSolid(const SphereCollider& c) {
   NavGeometry::Solid s;
   s.ball = true;
   const Vec3 scale = glm::abs(c.transform().lossyScale());
-  s.centre = c.transform().TransformPoint(c.center);
-  s.radius = std::abs(c.radius) * std::max({scale.x, scale.y, scale.z});
+  s.centre = c.transform().TransformPoint(c.center());
+  s.radius = std::abs(c.radius()) * std::max({scale.x, scale.y, scale.z});
   s.bounds = {s.centre, Vec3(2.0f * s.radius)};
   return s;
 }
@@ -142,7 +143,7 @@ NavGeometry Collect(const SceneObject& root, const std::vector<Collider*>& colli
       continue;
     }
     if (auto* box = dynamic_cast<BoxCollider*>(c)) {
-      g.solids.push_back(BoxSolid(*box, box->size));
+      g.solids.push_back(BoxSolid(*box, box->size()));
     } else if (auto* capsule = dynamic_cast<CapsuleCollider*>(c)) {
       g.solids.push_back(BoxSolid(*capsule, capsule->localBounds().size));
     } else if (auto* ball = dynamic_cast<SphereCollider*>(c)) {

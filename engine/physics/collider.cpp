@@ -2,6 +2,7 @@
 
 #include <BulletCollision/CollisionShapes/btCollisionShape.h>
 
+#include "engine/physics/physics_value.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/world_bound.h"
@@ -16,6 +17,14 @@ uint64_t nextColliderId = 1;
 Collider::Collider() : id_(nextColliderId++) {}
 Collider::~Collider() = default;
 
+void Collider::SetIsTrigger(bool trigger) {
+  SetPhysicsValue(*this, isTrigger_, trigger);
+}
+
+void Collider::SetCenter(const Vec3& center) {
+  SetPhysicsValue(*this, center_, center);
+}
+
 Bounds Collider::bounds() const {
   return localBounds().Transformed(transform().localToWorldMatrix());
 }
@@ -23,7 +32,7 @@ Bounds Collider::bounds() const {
 std::string Collider::GeometryFault() const {
   const TypeInfo* type = Registry::Get().TypeOf(*this);
   const std::string kind = type ? type->name : "Collider";
-  if (std::string fault = CoordinateFault(center); !fault.empty())
+  if (std::string fault = CoordinateFault(center_); !fault.empty())
     return kind + ".center: " + fault;
   if (std::string fault = ShapeFault(); !fault.empty()) return kind + "." + fault;
   if (std::string fault = WorldBoxFault(bounds()); !fault.empty()) return kind + ": " + fault;

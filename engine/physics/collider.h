@@ -1,5 +1,4 @@
 #pragma once
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -21,9 +20,11 @@ class Rigidbody;
 // reports contacts with other static scenery.
 class Collider : public Component {
  public:
-  bool isTrigger = false;
+  bool isTrigger() const { return isTrigger_; }
+  void SetIsTrigger(bool trigger);
   // Offset of the shape from the object's origin, in the object's space.
-  Vec3 center{0.0f};
+  const Vec3& center() const { return center_; }
+  void SetCenter(const Vec3& center);
 
   ~Collider() override;
 
@@ -47,9 +48,6 @@ class Collider : public Component {
   // For the physics world: the shape around the origin (centre not applied) with the
   // object's `scale`, or null when there is nothing to collide with (an empty mesh).
   virtual std::unique_ptr<btCollisionShape> CreateShape(const Vec3& scale) const = 0;
-  // Everything the shape is made from; a change rebuilds it.
-  using ShapeKey = std::array<float, 8>;
-  virtual ShapeKey shapeKey() const = 0;
   // Triangle meshes only ever stand still.
   virtual bool canMove() const { return true; }
 
@@ -60,11 +58,9 @@ class Collider : public Component {
   virtual std::string ShapeFault() const = 0;
 
  private:
-  friend class PhysicsEntry;
   uint64_t id_;
-  // The key the physics world last built this shape from. Kept here, beside the
-  // values it is compared with at every step, rather than in a list of its own.
-  ShapeKey builtKey_{};
+  bool isTrigger_ = false;
+  Vec3 center_{0.0f};
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <BulletCollision/CollisionShapes/btTriangleMesh.h>
 
 #include "engine/physics/bullet_convert.h"
+#include "engine/physics/physics_value.h"
 #include "engine/physics/world_bound.h"
 
 namespace engine {
@@ -20,13 +21,23 @@ class OwnedMeshShape : public btBvhTriangleMeshShape {
 }  // namespace
 
 void MeshCollider::SetMesh(std::vector<Vec3> newVertices, std::vector<int> newTriangles) {
-  vertices = std::move(newVertices);
-  triangles = std::move(newTriangles);
-  revision_ += 1;
+  vertices_ = std::move(newVertices);
+  triangles_ = std::move(newTriangles);
+  Reshape(*this);
+}
+
+void MeshCollider::SetVertices(const std::vector<Vec3>& newVertices) {
+  vertices_ = newVertices;
+  Reshape(*this);
+}
+
+void MeshCollider::SetTriangles(const std::vector<int>& newTriangles) {
+  triangles_ = newTriangles;
+  Reshape(*this);
 }
 
 bool MeshCollider::valid() const {
-  return !triangles.empty() && TrianglesFault(triangles, vertices.size()).empty();
+  return !triangles_.empty() && TrianglesFault(triangles_, vertices_.size()).empty();
 }
 
 std::string MeshCollider::VerticesFault(const std::vector<Vec3>& list) {
@@ -49,40 +60,29 @@ std::string MeshCollider::TrianglesFault(const std::vector<int>& list, size_t ve
 }
 
 std::string MeshCollider::ShapeFault() const {
-  if (std::string fault = VerticesFault(vertices); !fault.empty()) return "vertices: " + fault;
-  if (std::string fault = TrianglesFault(triangles, vertices.size()); !fault.empty())
+  if (std::string fault = VerticesFault(vertices_); !fault.empty()) return "vertices: " + fault;
+  if (std::string fault = TrianglesFault(triangles_, vertices_.size()); !fault.empty())
     return "triangles: " + fault;
   return {};
 }
 
 Bounds MeshCollider::localBounds() const {
-  if (vertices.empty()) return {center, Vec3(0.0f)};
-  Vec3 lo = vertices.front(), hi = vertices.front();
-  for (const Vec3& v : vertices) {
+  if (vertices_.empty()) return {center(), Vec3(0.0f)};
+  Vec3 lo = vertices_.front(), hi = vertices_.front();
+  for (const Vec3& v : vertices_) {
     lo = glm::min(lo, v);
     hi = glm::max(hi, v);
   }
-  return Bounds::FromMinMax(lo + center, hi + center);
+  return Bounds::FromMinMax(lo + center(), hi + center());
 }
 
 std::unique_ptr<btCollisionShape> MeshCollider::CreateShape(const Vec3& scale) const {
   if (!valid()) return nullptr;
   auto mesh = std::make_unique<btTriangleMesh>();
-  auto corner = [&](size_t i) { return ToBullet(vertices[triangles[i]] * scale); };
-  for (size_t i = 0; i < triangles.size(); i += 3)
+  auto corner = [&](size_t i) { return ToBullet(vertices_[triangles_[i]] * scale); };
+  for (size_t i = 0; i < triangles_.size(); i += 3)
     mesh->addTriangle(corner(i), corner(i + 1), corner(i + 2));
   return std::make_unique<OwnedMeshShape>(std::move(mesh));
-}
-
-Collider::ShapeKey MeshCollider::shapeKey() const {
-  return {4,
-          static_cast<float>(vertices.size()),
-          static_cast<float>(triangles.size()),
-          revision_,
-          center.x,
-          center.y,
-          center.z,
-          isTrigger ? 1.0f : 0.0f};
 }
 
 }  // namespace engine

@@ -10,11 +10,13 @@ namespace engine {
 // body; the navigation mesh is built from it. Faces count from both sides.
 class MeshCollider : public Collider {
  public:
-  std::vector<Vec3> vertices;
-  std::vector<int> triangles;
-
-  // Replaces the mesh (the physics world rebuilds the shape at its next step).
+  const std::vector<Vec3>& vertices() const { return vertices_; }
+  const std::vector<int>& triangles() const { return triangles_; }
+  // Replace the mesh, or one of its lists (the physics world rebuilds the shape before
+  // its next step or cast).
   void SetMesh(std::vector<Vec3> vertices, std::vector<int> triangles);
+  void SetVertices(const std::vector<Vec3>& vertices);
+  void SetTriangles(const std::vector<int>& triangles);
   // Whether there are triangles, each index names a vertex and the count is a
   // multiple of three.
   bool valid() const;
@@ -26,14 +28,14 @@ class MeshCollider : public Collider {
 
   Bounds localBounds() const override;
   std::unique_ptr<btCollisionShape> CreateShape(const Vec3& scale) const override;
-  ShapeKey shapeKey() const override;
   bool canMove() const override { return false; }
 
  protected:
   std::string ShapeFault() const override;
 
  private:
-  float revision_ = 0;
+  std::vector<Vec3> vertices_;
+  std::vector<int> triangles_;
 };
 
 }  // namespace engine

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include "engine/base/log.h"
 #include "engine/physics/bullet_convert.h"
@@ -14,20 +13,14 @@ namespace engine {
 namespace {
 constexpr float kPoseEpsilon = 1e-5f;
 
-// NaN counts as the same as NaN: a value at fault must not rebuild its entry (and log
+// NaN counts as the same as NaN: a scale at fault must not rebuild its entry (and log
 // the fault again) at every step.
-bool Same(float a, float b, float tolerance = 0) {
+bool Same(float a, float b, float tolerance) {
   return a == b || std::abs(a - b) <= tolerance || (std::isnan(a) && std::isnan(b));
 }
 bool SamePose(const Vec3& a, const Vec3& b) {
   return Same(a.x, b.x, kPoseEpsilon) && Same(a.y, b.y, kPoseEpsilon) &&
          Same(a.z, b.z, kPoseEpsilon);
-}
-template <class Key>
-bool SameKey(const Key& a, const Key& b) {
-  // Nearly always the very same bits; the element test sorts out zeros and NaNs.
-  if (std::memcmp(a.data(), b.data(), sizeof a) == 0) return true;
-  return std::equal(a.begin(), a.end(), b.begin(), [](float x, float y) { return Same(x, y); });
 }
 // A collider with geometry at fault stays out of the world until its shape or its
 // object's scale changes; moves alone are not checked again.
@@ -100,33 +93,21 @@ bool PhysicsEntry::simulated() const {
   return rigid_ && !rigid_->isKinematicObject();
 }
 
-bool PhysicsEntry::Changed() const {
-  if ((body != nullptr) != builtWithBody_ || builtColliders_ != colliders.size()) return true;
-  if (body && !SameKey(body->settingsKey(), bodyKey_)) return true;
-  for (size_t i = 0; i < colliders.size(); ++i)
-    if (!SameKey(colliders[i]->shapeKey(), colliders[i]->builtKey_)) return true;
-  return false;
-}
-
 void PhysicsEntry::Build(btDiscreteDynamicsWorld& world) {
   Teardown(world);
   Flag();  // new objects start out moved
   dirty = false;
-  builtWithBody_ = body != nullptr;
-  bodyKey_ = body ? body->settingsKey() : Rigidbody::SettingsKey{};
   scale_ = ScaleOf(object_);
   contactPosition_ = position_ = object_.transform().position();
   contactRotation_ = rotation_ = object_.transform().rotation();
   syncedVersion_ = object_.transform().version();
-  builtColliders_ = colliders.size();
   std::vector<Collider*> solids;
   const Rigidbody* mover = body;
   for (Transform* t = object_.transform().parent(); t && !mover; t = t->parent())
     if (auto* b = t->gameObject().GetComponent<Rigidbody>(); b && b->enabled()) mover = b;
   for (Collider* c : colliders) {
-    c->builtKey_ = c->shapeKey();
     if (LeftOut(*c)) continue;
-    if (body && !c->isTrigger && c->canMove())
+    if (body && !c->isTrigger() && c->canMove())
       solids.push_back(c);
     else
       BuildStandalone(world, *c, mover);
@@ -141,9 +122,9 @@ void PhysicsEntry::BuildStandalone(btDiscreteDynamicsWorld& world, Collider& col
   part->shape = collider.CreateShape(scale_);
   if (!part->shape) return;
   btCollisionShape* placed = part->shape.get();
-  if (!AtOrigin(collider.center)) {
+  if (!AtOrigin(collider.center())) {
     part->offset = std::make_unique<btCompoundShape>(false, 1);
-    part->offset->addChildShape(Offset(collider.center * scale_), part->shape.get());
+    part->offset->addChildShape(Offset(collider.center() * scale_), part->shape.get());
     placed = part->offset.get();
   }
   part->handle.colliders = {&collider};
@@ -153,7 +134,7 @@ void PhysicsEntry::BuildStandalone(btDiscreteDynamicsWorld& world, Collider& col
   part->object->setWorldTransform(ToBullet(position_, rotation_));
   part->object->setUserPointer(&part->handle);
   int flags = part->object->getCollisionFlags();
-  if (collider.isTrigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+  if (collider.isTrigger()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
   flags |=
       followsBody ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
   part->object->setCollisionFlags(flags);
@@ -177,19 +158,19 @@ void PhysicsEntry::BuildBody(btDiscreteDynamicsWorld& world, const std::vector<C
     bodyParts_.push_back(std::move(shape));
   }
   bodyHandle_.owner = body;
-  const bool kinematic = body->isKinematic;
-  const float mass = kinematic ? 0.0f : std::max(body->mass, 1e-3f);
+  const bool kinematic = body->isKinematic();
+  const float mass = kinematic ? 0.0f : std::max(body->mass(), 1e-3f);
   btVector3 inertia(0, 0, 0);
   btCollisionShape* shape = nullptr;
   if (bodyParts_.empty()) {
     bodyShape_ = std::make_unique<btEmptyShape>();
     shape = bodyShape_.get();
-  } else if (bodyParts_.size() == 1 && AtOrigin(bodyHandle_.colliders.front()->center)) {
+  } else if (bodyParts_.size() == 1 && AtOrigin(bodyHandle_.colliders.front()->center())) {
     shape = bodyParts_.front().get();  // one centred shape needs no compound
   } else {
     auto compound = std::make_unique<btCompoundShape>();
     for (size_t i = 0; i < bodyParts_.size(); ++i)
-      compound->addChildShape(Offset(bodyHandle_.colliders[i]->center * scale_),
+      compound->addChildShape(Offset(bodyHandle_.colliders[i]->center() * scale_),
                               bodyParts_[i].get());
     bodyShape_ = std::move(compound);
     shape = bodyShape_.get();
@@ -197,14 +178,14 @@ void PhysicsEntry::BuildBody(btDiscreteDynamicsWorld& world, const std::vector<C
   if (!kinematic && !bodyParts_.empty()) shape->calculateLocalInertia(mass, inertia);
   btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape, inertia);
   info.m_startWorldTransform = ToBullet(position_, rotation_);
-  info.m_linearDamping = std::clamp(body->drag, 0.0f, 1.0f);
-  info.m_angularDamping = std::clamp(body->angularDrag, 0.0f, 1.0f);
+  info.m_linearDamping = std::clamp(body->drag(), 0.0f, 1.0f);
+  info.m_angularDamping = std::clamp(body->angularDrag(), 0.0f, 1.0f);
   info.m_friction = 0.5f;
   rigid_ = std::make_unique<btRigidBody>(info);
   if (kinematic)
     rigid_->setCollisionFlags(rigid_->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
-  if (!body->useGravity) rigid_->setFlags(rigid_->getFlags() | BT_DISABLE_WORLD_GRAVITY);
-  if (body->freezeRotation) rigid_->setAngularFactor(0.0f);
+  if (!body->useGravity()) rigid_->setFlags(rigid_->getFlags() | BT_DISABLE_WORLD_GRAVITY);
+  if (body->freezeRotation()) rigid_->setAngularFactor(0.0f);
   rigid_->setActivationState(DISABLE_DEACTIVATION);
   rigid_->setUserPointer(&bodyHandle_);
   world.addRigidBody(rigid_.get(), kBodyGroup, kBodyGroup | kStaticGroup);
@@ -272,15 +253,15 @@ void PhysicsEntry::PushBodyState(float dt) {
   if (!simulated()) return;
   body->SetVelocity(body->velocity() + change);
   rigid_->setLinearVelocity(ToBullet(body->velocity()));
-  rigid_->setAngularVelocity(body->freezeRotation ? btVector3(0, 0, 0)
-                                                  : ToBullet(body->angularVelocity()));
+  rigid_->setAngularVelocity(body->freezeRotation() ? btVector3(0, 0, 0)
+                                                    : ToBullet(body->angularVelocity()));
 }
 
 void PhysicsEntry::PullBodyState(btDiscreteDynamicsWorld& world) {
   if (!body || !simulated()) return;
   const btTransform& pose = rigid_->getWorldTransform();
   Transform& t = object_.transform();
-  const Quat rotation = body->freezeRotation ? t.rotation() : FromBullet(pose.getRotation());
+  const Quat rotation = body->freezeRotation() ? t.rotation() : FromBullet(pose.getRotation());
   t.SetPositionAndRotation(FromBullet(pose.getOrigin()), rotation);
   body->SetVelocity(FromBullet(rigid_->getLinearVelocity()));
   body->SetAngularVelocity(FromBullet(rigid_->getAngularVelocity()));

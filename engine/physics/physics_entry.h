@@ -56,11 +56,9 @@ class PhysicsEntry : private TransformListener {
   SceneObject& object() const { return object_; }
   Rigidbody* body = nullptr;
   std::vector<Collider*> colliders;  // the enabled ones, in the order they joined
-  bool dirty = true;                 // its components changed: rebuild before the step
+  bool dirty = true;                 // its components, a shape or a body setting changed: rebuild
   bool empty() const { return !body && colliders.empty(); }
 
-  // Whether a shape or a body setting changed since the last build.
-  bool Changed() const;
   void Build(btDiscreteDynamicsWorld& world);
   void Teardown(btDiscreteDynamicsWorld& world);
   // Moves the Bullet objects to the transform if it moved (a teleport for a simulated
@@ -102,9 +100,6 @@ class PhysicsEntry : private TransformListener {
   std::unique_ptr<btCollisionShape> bodyShape_;
   std::unique_ptr<btRigidBody> rigid_;
   ColliderHandle bodyHandle_;
-  size_t builtColliders_ = 0;
-  Rigidbody::SettingsKey bodyKey_{};
-  bool builtWithBody_ = false;
   Vec3 scale_{1.0f};
   Vec3 position_{0.0f};
   unsigned syncedVersion_ = 0;  // the transform's version position_ was read at

@@ -8,6 +8,7 @@
 
 #include "engine/physics/bullet_convert.h"
 #include "engine/physics/physics_entry.h"
+#include "engine/physics/physics_value.h"
 #include "engine/physics/triangle_contacts.h"
 #include "engine/physics/trigger_tracker.h"
 #include "engine/scene/world.h"
@@ -113,8 +114,8 @@ struct PhysicsWorld::Impl {
   std::unordered_map<const SceneObject*, PhysicsEntry*> byObject;
   TriggerTracker triggers;
   std::vector<TriggerTracker::Pair> overlaps;
-  bool marked = true;  // an entry is dirty
-  // The entries with a rigid body, gathered by the step's Prepare for its own use.
+  bool marked = true;  // an entry is dirty, or one came or went
+  // The entries with a rigid body, gathered by Prepare when entries change.
   std::vector<PhysicsEntry*> bodies;
   int restingLeaves = 0;  // the most the resting objects' tree held when balanced
 
@@ -135,6 +136,7 @@ struct PhysicsWorld::Impl {
   // Rebuilds `entry` at once (or drops it when nothing is left), so no Bullet object
   // outlives the component it was made from.
   void Rebuild(PhysicsEntry& entry) {
+    marked = true;  // the bodies are gathered again
     if (!entry.empty()) {
       entry.Build(dynamics);
       return;
@@ -151,15 +153,15 @@ struct PhysicsWorld::Impl {
       if (&e->object() != &root && e->object().transform().IsChildOf(root.transform())) Mark(*e);
   }
 
-  // Brings Bullet up to date with the scene: new or removed components and moved
-  // objects always; changed shapes and body settings (polled) with `shapes`, once a step.
-  // Moved objects come from the entries' own list, so a cast after nothing moved, or
-  // after a few objects did, reads no other entry.
-  void Prepare(bool shapes) {
-    if (marked || shapes) {
+  // Brings Bullet up to date with the scene: new or removed components, changed shapes
+  // and body settings (which mark their entries), and moved objects. Moved objects come
+  // from the entries' own list, so a cast after nothing moved, or after a few objects
+  // did, reads no other entry.
+  void Prepare() {
+    if (marked) {
       bodies.clear();
       for (auto& e : entries) {
-        if (e->dirty || (shapes && e->Changed())) e->Build(dynamics);
+        if (e->dirty) e->Build(dynamics);
         if (e->body) bodies.push_back(e.get());
       }
     }
@@ -202,7 +204,7 @@ struct PhysicsWorld::Impl {
         if (point.getDistance() > 0) continue;
         Collider* a = h0->At(point.m_index0);
         Collider* b = h1->At(point.m_index1);
-        if (!a || !b || (!a->isTrigger && !b->isTrigger)) continue;
+        if (!a || !b || (!a->isTrigger() && !b->isTrigger())) continue;
         if (a->id() > b->id()) std::swap(a, b);
         // A manifold's points mostly join the same two colliders: one entry will do.
         if (!overlaps.empty() && overlaps.back().a == a && overlaps.back().b == b) continue;
@@ -258,6 +260,19 @@ void PhysicsWorld::Remove(Collider& collider) {
   impl_->triggers.Forget(collider);
 }
 
+void PhysicsWorld::Reshape(const Component& part) {
+  PhysicsEntry* entry = impl_->Find(part.gameObject());
+  if (!entry) return;
+  const auto& colliders = entry->colliders;
+  if (entry->body == &part ||
+      std::find(colliders.begin(), colliders.end(), &part) != colliders.end())
+    impl_->Mark(*entry);
+}
+
+void Reshape(const Component& part) {
+  if (livePhysics) livePhysics->Reshape(part);
+}
+
 void PhysicsWorld::Add(Rigidbody& body) {
   PhysicsEntry& entry = impl_->EntryFor(body.gameObject());
   if (entry.body) return;
@@ -277,7 +292,7 @@ void PhysicsWorld::Remove(Rigidbody& body) {
 
 void PhysicsWorld::FixedStep(float dt) {
   const auto start = std::chrono::steady_clock::now();
-  impl_->Prepare(true);
+  impl_->Prepare();
   for (PhysicsEntry* e : impl_->bodies) e->PushBodyState(dt);
   impl_->dynamics.stepSimulation(dt, 0, dt);
   impl_->BalanceRestingTree();
@@ -305,7 +320,7 @@ RaycastHit HitOf(const btCollisionObject& object, int childIndex, const btVector
 
 bool PhysicsWorld::Raycast(const Vec3& origin, const Vec3& direction, RaycastHit& hit,
                            float maxDistance, const CastFilter& filter) {
-  impl_->Prepare(false);
+  impl_->Prepare();
   const float reach = std::min(maxDistance, kLongestRay);
   const btVector3 from = ToBullet(origin), to = ToBullet(origin + direction * reach);
   FilteredRayCallback callback(from, to, filter);
@@ -318,7 +333,7 @@ bool PhysicsWorld::Raycast(const Vec3& origin, const Vec3& direction, RaycastHit
 
 bool PhysicsWorld::SphereCast(const Vec3& origin, float radius, const Vec3& direction,
                               RaycastHit& hit, float maxDistance, const CastFilter& filter) {
-  impl_->Prepare(false);
+  impl_->Prepare();
   const float reach = std::min(maxDistance, kLongestRay);
   const btVector3 from = ToBullet(origin), to = ToBullet(origin + direction * reach);
   btSphereShape ball(radius);

@@ -8,6 +8,7 @@ namespace engine {
 
 class World;
 class Collider;
+class Component;
 class Rigidbody;
 
 // The simulation of one world on Bullet. At each fixed step (after FixedUpdate) it
@@ -39,6 +40,9 @@ class PhysicsWorld : public FrameSystem {
   void Remove(Collider& collider);
   void Add(Rigidbody& body);
   void Remove(Rigidbody& body);
+  // A collider's shape or a body's settings changed: its object is rebuilt before the
+  // next step or cast.
+  void Reshape(const Component& part);
 
  private:
   struct Impl;

@@ -24,29 +24,35 @@ void RegisterPhysicsTypes() {
                                         {"Impulse", ForceMode::Impulse},
                                         {"Acceleration", ForceMode::Acceleration},
                                         {"VelocityChange", ForceMode::VelocityChange}});
-  // Geometry is checked against the world bound as it is read.
+  // Geometry is checked against the world bound as it is read. The values go through
+  // the setters, which have the physics world rebuild the shape of a live collider.
   TypeBuilder<Collider> collider("Collider");
-  collider.Field("isTrigger", &Collider::isTrigger);
-  collider.CheckedField("center", &Collider::center, CoordinateFault);
+  collider.Property("isTrigger", &Collider::isTrigger, &Collider::SetIsTrigger);
+  collider.CheckedProperty("center", &Collider::center, &Collider::SetCenter, CoordinateFault);
   TypeBuilder<BoxCollider> box("BoxCollider");
-  box.Base<Collider>().CheckedField("size", &BoxCollider::size, SizeFault);
+  box.Base<Collider>().CheckedProperty("size", &BoxCollider::size, &BoxCollider::SetSize,
+                                       SizeFault);
   TypeBuilder<SphereCollider> sphere("SphereCollider");
-  sphere.Base<Collider>().CheckedField("radius", &SphereCollider::radius, LengthFault);
+  sphere.Base<Collider>().CheckedProperty("radius", &SphereCollider::radius,
+                                          &SphereCollider::SetRadius, LengthFault);
   TypeBuilder<CapsuleCollider> capsule("CapsuleCollider");
-  capsule.Base<Collider>().CheckedField("radius", &CapsuleCollider::radius, LengthFault);
-  capsule.CheckedField("height", &CapsuleCollider::height, LengthFault);
-  capsule.Field("direction", &CapsuleCollider::direction);
+  capsule.Base<Collider>().CheckedProperty("radius", &CapsuleCollider::radius,
+                                           &CapsuleCollider::SetRadius, LengthFault);
+  capsule.CheckedProperty("height", &CapsuleCollider::height, &CapsuleCollider::SetHeight,
+                          LengthFault);
+  capsule.Property("direction", &CapsuleCollider::direction, &CapsuleCollider::SetDirection);
   TypeBuilder<MeshCollider> mesh("MeshCollider");
-  mesh.Base<Collider>().CheckedField("vertices", &MeshCollider::vertices,
-                                     MeshCollider::VerticesFault);
-  mesh.CheckedField("triangles", &MeshCollider::triangles, TriangleListFault);
+  mesh.Base<Collider>().CheckedProperty("vertices", &MeshCollider::vertices,
+                                        &MeshCollider::SetVertices, MeshCollider::VerticesFault);
+  mesh.CheckedProperty("triangles", &MeshCollider::triangles, &MeshCollider::SetTriangles,
+                       TriangleListFault);
   TypeBuilder<Rigidbody>("Rigidbody")
-      .Field("mass", &Rigidbody::mass)
-      .Field("drag", &Rigidbody::drag)
-      .Field("angularDrag", &Rigidbody::angularDrag)
-      .Field("useGravity", &Rigidbody::useGravity)
-      .Field("isKinematic", &Rigidbody::isKinematic)
-      .Field("freezeRotation", &Rigidbody::freezeRotation)
+      .Property("mass", &Rigidbody::mass, &Rigidbody::SetMass)
+      .Property("drag", &Rigidbody::drag, &Rigidbody::SetDrag)
+      .Property("angularDrag", &Rigidbody::angularDrag, &Rigidbody::SetAngularDrag)
+      .Property("useGravity", &Rigidbody::useGravity, &Rigidbody::SetUseGravity)
+      .Property("isKinematic", &Rigidbody::isKinematic, &Rigidbody::SetIsKinematic)
+      .Property("freezeRotation", &Rigidbody::freezeRotation, &Rigidbody::SetFreezeRotation)
       .Property("velocity", &Rigidbody::velocity, &Rigidbody::SetVelocity)
       .Property("angularVelocity", &Rigidbody::angularVelocity, &Rigidbody::SetAngularVelocity)
       .Op("AddImpulse", &Rigidbody::AddImpulse);

@@ -3,18 +3,43 @@
 #include <glm/geometric.hpp>
 
 #include "engine/base/time.h"
+#include "engine/physics/physics_value.h"
 #include "engine/physics/physics_world.h"
 #include "engine/scene/scene_object.h"
 
 namespace engine {
+
+void Rigidbody::SetMass(float mass) {
+  SetPhysicsValue(*this, mass_, mass);
+}
+
+void Rigidbody::SetDrag(float drag) {
+  SetPhysicsValue(*this, drag_, drag);
+}
+
+void Rigidbody::SetAngularDrag(float drag) {
+  SetPhysicsValue(*this, angularDrag_, drag);
+}
+
+void Rigidbody::SetUseGravity(bool use) {
+  SetPhysicsValue(*this, useGravity_, use);
+}
+
+void Rigidbody::SetIsKinematic(bool kinematic) {
+  SetPhysicsValue(*this, isKinematic_, kinematic);
+}
+
+void Rigidbody::SetFreezeRotation(bool freeze) {
+  SetPhysicsValue(*this, freezeRotation_, freeze);
+}
 
 Vec3 Rigidbody::worldCenterOfMass() const {
   return transform().position();
 }
 
 void Rigidbody::AddForce(Vec3 force, ForceMode mode) {
-  if (isKinematic) return;
-  const float inverseMass = mass > 0 ? 1.0f / mass : 0.0f;
+  if (isKinematic_) return;
+  const float inverseMass = mass_ > 0 ? 1.0f / mass_ : 0.0f;
   switch (mode) {
     case ForceMode::Force:
       acceleration_ += force * inverseMass;
@@ -48,15 +73,6 @@ void Rigidbody::OnEnable() {
 
 void Rigidbody::OnDisable() {
   if (PhysicsWorld* physics = PhysicsWorld::current()) physics->Remove(*this);
-}
-
-Rigidbody::SettingsKey Rigidbody::settingsKey() const {
-  return {mass,
-          drag,
-          angularDrag,
-          useGravity ? 1.0f : 0.0f,
-          isKinematic ? 1.0f : 0.0f,
-          freezeRotation ? 1.0f : 0.0f};
 }
 
 Vec3 Rigidbody::TakeVelocityChange(float dt) {

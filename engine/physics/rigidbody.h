@@ -1,6 +1,4 @@
 #pragma once
-#include <array>
-
 #include "engine/base/math.h"
 #include "engine/scene/component.h"
 
@@ -16,14 +14,20 @@ enum class ForceMode { Force, Impulse, Acceleration, VelocityChange };
 // is kept). Impulses and velocity changes act at once; forces act over the next step.
 class Rigidbody : public Component {
  public:
-  float mass = 1.0f;
+  float mass() const { return mass_; }
+  void SetMass(float mass);
   // Share of the velocity lost per second, 0..1.
-  float drag = 0.0f;
-  float angularDrag = 0.05f;
-  bool useGravity = true;
-  bool isKinematic = false;
+  float drag() const { return drag_; }
+  void SetDrag(float drag);
+  float angularDrag() const { return angularDrag_; }
+  void SetAngularDrag(float drag);
+  bool useGravity() const { return useGravity_; }
+  void SetUseGravity(bool use);
+  bool isKinematic() const { return isKinematic_; }
+  void SetIsKinematic(bool kinematic);
   // Keeps the rotation out of the simulation (characters stay upright).
-  bool freezeRotation = false;
+  bool freezeRotation() const { return freezeRotation_; }
+  void SetFreezeRotation(bool freeze);
 
   Vec3 velocity() const { return velocity_; }
   void SetVelocity(Vec3 v) { velocity_ = v; }
@@ -42,14 +46,17 @@ class Rigidbody : public Component {
   void OnEnable() override;
   void OnDisable() override;
 
-  // For the physics world.
-  using SettingsKey = std::array<float, 6>;
-  SettingsKey settingsKey() const;
-  // The velocity change the forces gathered since the last step make over `dt`;
-  // they are used up.
+  // For the physics world: the velocity change the forces gathered since the last step make over
+  // `dt`; they are used up.
   Vec3 TakeVelocityChange(float dt);
 
  private:
+  float mass_ = 1.0f;
+  float drag_ = 0.0f;
+  float angularDrag_ = 0.05f;
+  bool useGravity_ = true;
+  bool isKinematic_ = false;
+  bool freezeRotation_ = false;
   Vec3 velocity_{0.0f};
   Vec3 angularVelocity_{0.0f};
   Vec3 acceleration_{0.0f};  // gathered Force and Acceleration pushes

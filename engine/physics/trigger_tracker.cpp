@@ -66,7 +66,7 @@ bool TriggerTracker::Holds(const Collider& a, const Collider& b) const {
 
 // The trigger's own object hears of the contact first.
 void TriggerTracker::Deliver(Kind kind, Collider& a, Collider& b) {
-  const bool bFirst = b.isTrigger && !a.isTrigger;
+  const bool bFirst = b.isTrigger() && !a.isTrigger();
   DeliverTo(kind, bFirst ? b : a, bFirst ? a : b);
   DeliverTo(kind, bFirst ? a : b, bFirst ? b : a);
 }

@@ -127,6 +127,23 @@ class TypeBuilder {
     return *this;
   }
 
+  // A property whose values `fault` checks as CheckedField's are: a refused value never
+  // reaches the setter.
+  template <class V, class C, class Check>
+  TypeBuilder& CheckedProperty(const std::string& name, V (C::*getter)() const,
+                               void (C::*setter)(V), Check fault) {
+    Property(name, getter, setter);
+    info_.fields.back().set = [getter, setter, fault](void* instance, const Json& value,
+                                                      LinkContext& links) {
+      T& owner = *static_cast<T*>(instance);
+      std::decay_t<V> read = (owner.*getter)();
+      codec::Read(value, read, links);
+      if (std::string problem = fault(read); !problem.empty()) throw FieldError(problem);
+      (owner.*setter)(read);
+    };
+    return *this;
+  }
+
   // Marks the field declared last: content must set it (a reference, template or list
   // the game uses without looking), or it holds a link the game opens.
   TypeBuilder& Required() {

@@ -34,7 +34,7 @@ class PathTest : public test::GameplayScene {
                   {0, 1, 2, 0, 2, 3});
     SceneObject* wall = Object("Wall", ground);
     wall->transform().SetPosition(Vec3(0, 1, 0));
-    wall->AddComponent<engine::BoxCollider>()->size = Vec3(1, 2, 6);
+    wall->AddComponent<engine::BoxCollider>()->SetSize(Vec3(1, 2, 6));
 
     engine::AnimalController& rider = *game->ActivePlayer;
     rider.transform().parent()->SetPosition(Vec3(-5, 0, 0));

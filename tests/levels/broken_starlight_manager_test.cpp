@@ -351,7 +351,7 @@ TEST_F(BrokenStarlightTest, ADroppedItemIsFlungToItsLeftAndTheDropSoundPlays) {
   SceneObject* item = Object("Item");
   item->transform().SetEulerAngles(Vec3(0, 90, 0));  // its right is -z
   auto* body = item->AddComponent<engine::Rigidbody>();
-  body->mass = 2;
+  body->SetMass(2);
   body->SetVelocity(Vec3(5, 5, 5));
   level->SoundOn(level->LaserSound);
   level->itemDropForce(item);

@@ -112,7 +112,7 @@ TEST_F(LevelStepsTest, ATriggerBodyReusesTheCharactersBoxOrAddsOne) {
                   [](const auto& part) { return dynamic_cast<engine::BoxCollider*>(part.get()); }),
               1)
         << tag;
-    EXPECT_TRUE(character->GetComponent<engine::BoxCollider>()->isTrigger) << tag;
+    EXPECT_TRUE(character->GetComponent<engine::BoxCollider>()->isTrigger()) << tag;
     EXPECT_TRUE(character->CompareTag(tag));
   }
   EXPECT_EQ(horse.GetComponent<engine::BoxCollider>(), own);

@@ -58,7 +58,7 @@ TEST_F(PathOfLightTest, PlacingKeepsTheCharactersAndMakesTheHorseATaggedTrigger)
   EXPECT_EQ(level->Horse.get(), &Horse());
   auto* box = Horse().GetComponent<engine::BoxCollider>();
   ASSERT_TRUE(box);
-  EXPECT_TRUE(box->isTrigger);
+  EXPECT_TRUE(box->isTrigger());
   EXPECT_TRUE(Horse().CompareTag("Animal"));
 }
 
@@ -70,7 +70,7 @@ TEST_F(PathOfLightTest, AHorseWithABoxKeepsThatOneBox) {
   for (const auto& component : Horse().components())
     boxes += dynamic_cast<engine::BoxCollider*>(component.get()) != nullptr;
   EXPECT_EQ(boxes, 1);
-  EXPECT_TRUE(Horse().GetComponent<engine::BoxCollider>()->isTrigger);
+  EXPECT_TRUE(Horse().GetComponent<engine::BoxCollider>()->isTrigger());
 }
 
 TEST_F(PathOfLightTest, ThePathLeadsToTheGlowOnlyWhileRidingTowardsIt) {
@@ -137,8 +137,8 @@ TEST_F(PathOfLightTest, WinningFreezesTheHorseAtTheFinishSendsItWalkingAndEndsNe
   engine::Rigidbody& body = GiveHorseABody();
   game->ButtonsClicked("PathOn");
   level->LevelComplete();
-  EXPECT_TRUE(body.isKinematic);
-  EXPECT_FALSE(body.useGravity);
+  EXPECT_TRUE(body.isKinematic());
+  EXPECT_FALSE(body.useGravity());
   EXPECT_TRUE(Near(HorseAt(), Vec3(20, 2, 90)));
   EXPECT_NEAR(Horse().transform().eulerAngles().y, 180, 1e-3);
   EXPECT_FALSE(hud->gamePlay.Joystick->activeSelf());
@@ -152,7 +152,7 @@ TEST_F(PathOfLightTest, WinningFreezesTheHorseAtTheFinishSendsItWalkingAndEndsNe
   EXPECT_FALSE(game->IsPathEnable);
   EXPECT_TRUE(PathButtonsShowOff());  // the HUD's path buttons stay as they were
   Seconds(1);
-  EXPECT_TRUE(body.isKinematic);
+  EXPECT_TRUE(body.isKinematic());
   EXPECT_FALSE(hud->gamePlay.Joystick->activeSelf());
 }
 
@@ -161,8 +161,8 @@ TEST_F(PathOfLightTest, FailingFreezesTheHorseAtTheFailedPointKeepingGravity) {
   engine::Rigidbody& body = GiveHorseABody();
   game->ButtonsClicked("PathOn");
   level->LevelFail();
-  EXPECT_TRUE(body.isKinematic);
-  EXPECT_TRUE(body.useGravity);
+  EXPECT_TRUE(body.isKinematic());
+  EXPECT_TRUE(body.useGravity());
   EXPECT_TRUE(Near(HorseAt(), Vec3(-8, 1, 30)));
   EXPECT_NEAR(Horse().transform().eulerAngles().y, 45, 1e-3);
   EXPECT_FALSE(hud->gamePlay.Joystick->activeSelf());

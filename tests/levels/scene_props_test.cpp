@@ -37,7 +37,7 @@ TEST_F(ScenePropsTest, TheBlastHidesTheWholeNetAndThrowsThePiecesApart) {
     for (int i = 0; i < pieces; ++i) {
       engine::SceneObject* piece = Object("Piece", blast);
       piece->transform().SetPosition({i == 0 ? 1.0f : -1.0f, 1, 0});
-      if (i == 0) piece->AddComponent<engine::Rigidbody>()->useGravity = false;
+      if (i == 0) piece->AddComponent<engine::Rigidbody>()->SetUseGravity(false);
       thrown.emplace_back(piece);
     }
     blast->AddComponent<BlastAndDestroy>()->destroyDelay = 1;

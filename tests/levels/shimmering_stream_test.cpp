@@ -35,7 +35,7 @@ TEST_F(StreamTest, FirstFrameSetsTheHudAndThePlacementFollowsAfterAThirdOfASecon
   EXPECT_FALSE(horseBody->activeSelf());
   auto* box = Rider().GetComponent<engine::BoxCollider>();
   ASSERT_TRUE(box);
-  EXPECT_TRUE(box->isTrigger);
+  EXPECT_TRUE(box->isTrigger());
   EXPECT_TRUE(Rider().CompareTag("Player"));
   EXPECT_EQ(game->RespawnPoint, MarkAt(stream->PlayerPos));
 }

@@ -72,9 +72,9 @@ engine::SceneObject* StreamScene::Rock(const char* name, engine::Vec3 at) {
   engine::SceneObject* rock = Object(name, levelObject);
   rock->transform().SetPosition(at);
   auto* box = rock->AddComponent<engine::BoxCollider>();
-  box->size = {2, 1, 2};
-  box->center = {0, 0.5f, 0};
-  box->isTrigger = true;
+  box->SetSize({2, 1, 2});
+  box->SetCenter({0, 0.5f, 0});
+  box->SetIsTrigger(true);
   return rock;
 }
 

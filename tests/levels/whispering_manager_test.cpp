@@ -40,7 +40,7 @@ class WhisperingTest : public test::RidingLevelScene {
     Object("Closed", failedSet, false);
     level->FailedObjects = failedSet;
     root->SetActive(true);
-    GiveHorseABody().useGravity = false;  // no ground to stand on here
+    GiveHorseABody().SetUseGravity(false);  // no ground to stand on here
     Frames(1);
   }
 
@@ -72,7 +72,7 @@ TEST_F(WhisperingTest, PlacingHangsThePathEndOnTheHorseAndMakesItATaggedTrigger)
   EXPECT_TRUE(Near(level->DestinationTarget->transform().position(), Vec3(6, 0, 12)));
   EXPECT_TRUE(Horse().CompareTag("Animal"));
   EXPECT_EQ(Boxes(), 1);
-  EXPECT_TRUE(Horse().GetComponent<engine::BoxCollider>()->isTrigger);
+  EXPECT_TRUE(Horse().GetComponent<engine::BoxCollider>()->isTrigger());
 }
 
 // A box the horse already had becomes the trigger; the added one stays solid.
@@ -80,10 +80,10 @@ TEST_F(WhisperingTest, AHorseWithABoxEndsWithTwoTheFirstATrigger) {
   auto* own = Horse().AddComponent<engine::BoxCollider>();
   Seconds(0.35f);
   EXPECT_EQ(Boxes(), 2);
-  EXPECT_TRUE(own->isTrigger);
+  EXPECT_TRUE(own->isTrigger());
   for (const auto& component : Horse().components())
     if (auto* box = dynamic_cast<engine::BoxCollider*>(component.get()); box && box != own) {
-      EXPECT_FALSE(box->isTrigger);
+      EXPECT_FALSE(box->isTrigger());
     }
 }
 
@@ -143,11 +143,11 @@ TEST_F(WhisperingTest, AtTheFlowerTheHorseSettlesInTurnedRoundAndVanishes) {
   level->CollideWithFlower();
   EXPECT_EQ(horse.currentState(), engine::AnimalState::Idle);
   EXPECT_EQ(Horse().transform().parent(), &flower->transform());
-  EXPECT_FALSE(Horse().GetComponent<engine::Rigidbody>()->isKinematic);
+  EXPECT_FALSE(Horse().GetComponent<engine::Rigidbody>()->isKinematic());
   Seconds(0.25f);
-  EXPECT_FALSE(Horse().GetComponent<engine::Rigidbody>()->isKinematic);
+  EXPECT_FALSE(Horse().GetComponent<engine::Rigidbody>()->isKinematic());
   Seconds(0.1f);
-  EXPECT_TRUE(Horse().GetComponent<engine::Rigidbody>()->isKinematic);
+  EXPECT_TRUE(Horse().GetComponent<engine::Rigidbody>()->isKinematic());
   EXPECT_TRUE(Near(Horse().transform().localPosition(), Vec3(0)));
   EXPECT_NEAR(LocalYaw(), 180, 1e-3);
   EXPECT_TRUE(Near(HorseAt(), Vec3(10, 0, 50)));
@@ -171,7 +171,7 @@ TEST_F(WhisperingTest, InTheFailureSetTheHorseIsCaughtAndTheRiderWalksAway) {
   EXPECT_FALSE(failedSet->transform().GetChild(0)->gameObject().activeSelf());
   EXPECT_EQ(Horse().transform().parent(), &failedSet->transform());
   Seconds(0.35f);
-  EXPECT_TRUE(Horse().GetComponent<engine::Rigidbody>()->isKinematic);
+  EXPECT_TRUE(Horse().GetComponent<engine::Rigidbody>()->isKinematic());
   EXPECT_NEAR(LocalYaw(), 145, 1e-3);
   EXPECT_TRUE(Near(HorseAt(), Vec3(-20, 0, 35)));
   Seconds(1.4f);

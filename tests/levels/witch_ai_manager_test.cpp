@@ -31,7 +31,7 @@ class WitchAITest : public test::GameplayScene {
     moves.parameters = {{"Walk", false}, {"Waving", false}};
     anim->SetController(&moves);
     body = witchObject->AddComponent<engine::Rigidbody>();
-    body->useGravity = false;  // no ground under her in most of these tests
+    body->SetUseGravity(false);  // no ground under her in most of these tests
     witch = witchObject->AddComponent<WitchAIManager>();
     for (Vec3 at : {Vec3(1, 0, 1), Vec3(0, 0, 6), Vec3(8, 0, 6), Vec3(-1, 0, -1)})
       witch->waypoints.emplace_back(Waypoint(at));
@@ -55,11 +55,11 @@ class WitchAITest : public test::GameplayScene {
 
   bool Waving() const {
     return anim->GetBool("Waving") && !anim->GetBool("Walk") && agent->isStopped &&
-           body->isKinematic;
+           body->isKinematic();
   }
   bool Walking() const {
     return anim->GetBool("Walk") && !anim->GetBool("Waving") && !agent->isStopped &&
-           !body->isKinematic;
+           !body->isKinematic();
   }
 
   engine::AnimatorController moves;
@@ -220,7 +220,7 @@ TEST_P(WitchPass, DecidesOnceByItsState) {
       break;
     case Act::Nothing:
       EXPECT_FALSE(anim->GetBool("Walk") || anim->GetBool("Waving"));
-      EXPECT_FALSE(agent->isStopped || body->isKinematic);
+      EXPECT_FALSE(agent->isStopped || body->isKinematic());
       break;
   }
 }
@@ -307,7 +307,7 @@ TEST_P(WitchWithout, ARouteOrAHorseSheWarnsAndStaysAsAuthored) {
             std::vector<std::string>({"warning: Waypoints or Player not assigned."}));
   EXPECT_EQ(witch->currentState, WitchState::WaitingAtStart);
   EXPECT_FALSE(anim->GetBool("Waving") || anim->GetBool("Walk"));
-  EXPECT_FALSE(agent->isStopped || body->isKinematic);
+  EXPECT_FALSE(agent->isStopped || body->isKinematic());
 }
 
 INSTANTIATE_TEST_SUITE_P(Witch, WitchWithout, testing::Values(false, true),

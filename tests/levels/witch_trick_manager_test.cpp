@@ -117,7 +117,7 @@ TEST_F(WitchTrickTest, FirstFrameHidesTheHouseAndThePlacementLeavesTheRiderWalki
   EXPECT_FALSE(game->ActiveHorse->gameObject().activeSelf());
   auto* box = Rider().GetComponent<engine::BoxCollider>();
   ASSERT_TRUE(box);
-  EXPECT_TRUE(box->isTrigger);
+  EXPECT_TRUE(box->isTrigger());
   EXPECT_TRUE(Rider().CompareTag("Player"));
 }
 

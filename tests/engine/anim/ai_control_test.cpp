@@ -23,7 +23,7 @@ TEST_F(AIControlTest, WalksTheAnimalToItsTargetOverTheMesh) {
       {Vec3(-10, 0, -10), Vec3(-10, 0, 10), Vec3(10, 0, 10), Vec3(10, 0, -10)}, {0, 1, 2, 0, 2, 3});
   SceneObject* wall = world.CreateObject("Wall", &level->transform());
   wall->transform().SetPosition(Vec3(0, 1, 0));
-  wall->AddComponent<engine::BoxCollider>()->size = Vec3(1, 2, 6);
+  wall->AddComponent<engine::BoxCollider>()->SetSize(Vec3(1, 2, 6));
   SceneObject* waypoint = world.CreateObject("Waypoint");
   waypoint->transform().SetPosition(Vec3(5, 0, 0));
 

@@ -25,11 +25,11 @@ class AnimalTest : public ::testing::Test, protected test::PhysicsFixture {
     SceneObject* o = world.CreateObject(name);
     o->transform().SetPosition(at);
     if (kind == BodyKind::Simulated) {
-      o->AddComponent<engine::Rigidbody>()->freezeRotation = true;
+      o->AddComponent<engine::Rigidbody>()->SetFreezeRotation(true);
       auto* capsule = o->AddComponent<engine::CapsuleCollider>();
-      capsule->radius = 0.4f;
-      capsule->center = Vec3(0, alongZ ? capsule->radius : 1.0f, 0);  // resting on the feet
-      if (alongZ) capsule->direction = engine::CapsuleAxis::Z;
+      capsule->SetRadius(0.4f);
+      capsule->SetCenter(Vec3(0, alongZ ? capsule->radius() : 1.0f, 0));  // resting on the feet
+      if (alongZ) capsule->SetDirection(engine::CapsuleAxis::Z);
     }
     return o->AddComponent<AnimalController>();
   }

@@ -47,8 +47,8 @@ class FallGuardTest : public ::testing::TestWithParam<FallCase>, protected test:
     SceneObject* o = world.CreateObject(name);
     o->SetTag(tag);
     o->transform().SetPosition(at);
-    o->AddComponent<engine::Rigidbody>()->freezeRotation = true;
-    o->AddComponent<engine::CapsuleCollider>()->center = Vec3(0, 1, 0);
+    o->AddComponent<engine::Rigidbody>()->SetFreezeRotation(true);
+    o->AddComponent<engine::CapsuleCollider>()->SetCenter(Vec3(0, 1, 0));
     return o->AddComponent<AnimalController>();
   }
 };

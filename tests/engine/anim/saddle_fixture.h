@@ -14,8 +14,8 @@ inline engine::SceneObject* AddSaddle(engine::World& world, engine::AnimalContro
   saddle->transform().SetLocalPosition(engine::Vec3(0, 1.2f, 0));
   engine::SceneObject* option = world.CreateObject("RidingOption", &horse.transform());
   auto* zone = option->AddComponent<engine::BoxCollider>();
-  zone->size = engine::Vec3(3, 2, 4);
-  zone->isTrigger = true;
+  zone->SetSize(engine::Vec3(3, 2, 4));
+  zone->SetIsTrigger(true);
   option->AddComponent<engine::MountTrigger>()->mountPoint.Reset(saddle);
   return saddle;
 }

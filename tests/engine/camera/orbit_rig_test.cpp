@@ -157,16 +157,16 @@ class OwnCollidersTest : public OrbitRigTest, public ::testing::WithParamInterfa
 // in; someone else's horse in the way does.
 TEST_P(OwnCollidersTest, OnlyOthersCollidersPullItIn) {
   const OwnCase& c = GetParam();
-  rider->AddComponent<engine::Rigidbody>()->isKinematic = true;
-  rider->AddComponent<engine::CapsuleCollider>()->center = Vec3(0, 1, 0);
+  rider->AddComponent<engine::Rigidbody>()->SetIsKinematic(true);
+  rider->AddComponent<engine::CapsuleCollider>()->SetCenter(Vec3(0, 1, 0));
   // A pack on the rider's back and a trigger round it lie on the line behind.
   SceneObject* pack = world.CreateObject("Pack", &rider->transform());
   pack->transform().SetLocalPosition(Vec3(0, 1, -1.2f));
-  pack->AddComponent<engine::BoxCollider>()->size = Vec3(0.6f);
+  pack->AddComponent<engine::BoxCollider>()->SetSize(Vec3(0.6f));
   SceneObject* reach = world.CreateObject("Reach", &rider->transform());
   auto* trigger = reach->AddComponent<engine::BoxCollider>();
-  trigger->size = Vec3(3, 3, 20);
-  trigger->isTrigger = true;
+  trigger->SetSize(Vec3(3, 3, 20));
+  trigger->SetIsTrigger(true);
   Box("Stranger", Vec3(0, 1, -5), Vec3(2), true, true);
   SceneObject* horse =
       Box("Horse", Vec3(0, 1, c.horseBehind ? -3 : 30), Vec3(1.4f, 1.6f, 3), false, true);

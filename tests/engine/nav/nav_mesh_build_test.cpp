@@ -35,7 +35,7 @@ class NavBuildFixture : public ::testing::Test {
   }
   engine::BoxCollider* Box(const char* name, Vec3 size) {
     auto* box = world.CreateObject(name, &level->transform())->AddComponent<engine::BoxCollider>();
-    box->size = size;
+    box->SetSize(size);
     return box;
   }
   std::vector<std::string> BuildLog() {

@@ -28,7 +28,7 @@ class NavMeshTest : public ::testing::Test {
     Ground("Island", Vec3(35, 0, 0), 5);
     SceneObject* wall = world.CreateObject("Wall", &level->transform());
     wall->transform().SetPosition(Vec3(0, 1, 0));
-    wall->AddComponent<engine::BoxCollider>()->size = Vec3(1, 2, 6);
+    wall->AddComponent<engine::BoxCollider>()->SetSize(Vec3(1, 2, 6));
   }
 
   void Ground(const char* name, Vec3 centre, float half) {

@@ -98,17 +98,19 @@ class ColliderAtFaultTest : public ::testing::Test, protected test::PhysicsFixtu
   }
 };
 
-// Geometry set in code is no content: the physics world logs the fault once and
-// leaves the collider out until its geometry is mended.
+// Geometry set in code is no content: the physics world logs the fault once (the same
+// value set again included) and leaves the collider out until its geometry is mended.
 TEST_F(ColliderAtFaultTest, IsLeftOutWithOneErrorUntilMended) {
   auto* box = Box("Rock", Vec3(0), Vec3(1), false, false)->GetComponent<engine::BoxCollider>();
   engine::SceneObject* hill = world.CreateObject("Hill");
   hill->transform().SetPosition(Vec3(5, 0, 0));
   hill->transform().SetLocalScale(Vec3(1, NAN, 1));
   hill->AddComponent<engine::SphereCollider>();
-  box->size = Vec3(1, INFINITY, 1);
+  box->SetSize(Vec3(1, INFINITY, 1));
   testing::internal::CaptureStderr();
-  Steps(5);
+  Steps(2);
+  box->SetSize(Vec3(1, INFINITY, 1));  // the same fault again rebuilds nothing
+  Steps(3);
   const std::string log = testing::internal::GetCapturedStderr();
   EXPECT_FALSE(HitsBelow(0));
   EXPECT_FALSE(HitsBelow(5));
@@ -120,7 +122,7 @@ TEST_F(ColliderAtFaultTest, IsLeftOutWithOneErrorUntilMended) {
           "error: /Hill: left out of the physics world: SphereCollider: a corner of its box in the "
           "world: x = nan is not a number"}));
 
-  box->size = Vec3(1);
+  box->SetSize(Vec3(1));
   hill->transform().SetLocalScale(Vec3(1));
   Steps(1);
   EXPECT_TRUE(HitsBelow(0));
@@ -144,9 +146,9 @@ TEST_F(ColliderAtFaultTest, ARefusedValueIsNotSet) {
   engine::SceneLinks links;
   const engine::FieldInfo* size = engine::Registry::Get().Find("BoxCollider")->FindField("size");
   EXPECT_THROW(size->set(box, engine::Json::array({2, -1, 2}), links), engine::FieldError);
-  EXPECT_EQ(box->size, Vec3(1));
+  EXPECT_EQ(box->size(), Vec3(1));
   size->set(box, engine::Json::array({2, 3, 2}), links);
-  EXPECT_EQ(box->size, Vec3(2, 3, 2));
+  EXPECT_EQ(box->size(), Vec3(2, 3, 2));
 }
 
 }  // namespace

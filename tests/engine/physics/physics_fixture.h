@@ -43,10 +43,10 @@ class PhysicsFixture {
                            bool trigger, bool body, bool kinematic = true) {
     engine::SceneObject* o = world.CreateObject(name);
     o->transform().SetPosition(position);
-    if (body) o->AddComponent<engine::Rigidbody>()->isKinematic = kinematic;
+    if (body) o->AddComponent<engine::Rigidbody>()->SetIsKinematic(kinematic);
     auto* box = o->AddComponent<engine::BoxCollider>();
-    box->size = size;
-    box->isTrigger = trigger;
+    box->SetSize(size);
+    box->SetIsTrigger(trigger);
     return o;
   }
   // A static slab whose top is at height 0.

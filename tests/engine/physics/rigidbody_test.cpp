@@ -29,7 +29,7 @@ TEST_P(ExplosionTest, PushesAwayWithLinearFalloff) {
   const Blast& b = GetParam();
   SceneObject* o = Box("Piece", b.body, Vec3(0.2f), false, true, false);
   auto* body = o->GetComponent<engine::Rigidbody>();
-  body->mass = 2;
+  body->SetMass(2);
   body->AddExplosionForce(10, Vec3(0), b.radius, b.upwards, ForceMode::Impulse);
   const Vec3 v = body->velocity();
   EXPECT_NEAR(v.x, b.expectedVelocity.x, 1e-4f);
@@ -53,7 +53,7 @@ TEST_F(RigidbodyTest, SimulatedBodiesFlyAndFallKinematicOnesStay) {
   SceneObject* flying = Box("Flying", Vec3(0, 10, 0), Vec3(0.2f), false, true, false);
   SceneObject* held = Box("Held", Vec3(5, 10, 0), Vec3(0.2f), false, true, true);
   SceneObject* floating = Box("Floating", Vec3(-5, 10, 0), Vec3(0.2f), false, true, false);
-  floating->GetComponent<engine::Rigidbody>()->useGravity = false;
+  floating->GetComponent<engine::Rigidbody>()->SetUseGravity(false);
   for (SceneObject* o : {flying, held, floating})
     o->GetComponent<engine::Rigidbody>()->AddForce(Vec3(4, 0, 0), ForceMode::VelocityChange);
   Steps(50);  // one second
@@ -89,11 +89,11 @@ TEST_P(CapsuleOnMeshTest, ComesToRestOnAMeshFloor) {
       {0, 4, 1, 1, 4, 2, 2, 4, 3, 3, 4, 0});
   SceneObject* rider = world.CreateObject("Rider");
   rider->transform().SetPosition(Vec3(0.3f, 2, 0.2f));
-  rider->AddComponent<engine::Rigidbody>()->freezeRotation = true;
+  rider->AddComponent<engine::Rigidbody>()->SetFreezeRotation(true);
   auto* capsule = rider->AddComponent<engine::CapsuleCollider>();
-  capsule->radius = 0.4f;
-  capsule->height = 2;
-  capsule->direction = GetParam();
+  capsule->SetRadius(0.4f);
+  capsule->SetHeight(2);
+  capsule->SetDirection(GetParam());
   Steps(150);
   const float lowest = GetParam() == engine::CapsuleAxis::Y ? 1.0f : 0.4f;
   EXPECT_NEAR(rider->transform().position().y, lowest, 0.03f);
@@ -161,12 +161,12 @@ TEST_F(RigidbodyTest, ScalingAParentResizesItsChildsShape) {
 TEST_F(RigidbodyTest, ABoxAddedAtRunTimeFitsTheObjectsOtherColliders) {
   SceneObject* horse = world.CreateObject("Horse");
   auto* capsule = horse->AddComponent<engine::CapsuleCollider>();
-  capsule->center = Vec3(0, 1, 0);
-  capsule->direction = engine::CapsuleAxis::Z;
-  capsule->height = 3;
+  capsule->SetCenter(Vec3(0, 1, 0));
+  capsule->SetDirection(engine::CapsuleAxis::Z);
+  capsule->SetHeight(3);
   auto* box = horse->AddComponent<engine::BoxCollider>();
-  EXPECT_EQ(box->center, Vec3(0, 1, 0));
-  EXPECT_EQ(box->size, Vec3(1, 1, 3));
+  EXPECT_EQ(box->center(), Vec3(0, 1, 0));
+  EXPECT_EQ(box->size(), Vec3(1, 1, 3));
   horse->transform().SetPosition(Vec3(10, 0, 0));
   EXPECT_EQ(box->bounds().center, Vec3(10, 1, 0));
 }

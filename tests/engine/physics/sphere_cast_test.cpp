@@ -52,9 +52,9 @@ TEST_F(SphereCastTest, TheFilterAndBadValuesWorkAsForRays) {
   EXPECT_FALSE(Physics::SphereCast(Vec3(0), 0.5f, Vec3(0, 0, 1), hit, NAN));
 }
 
-// Casts between steps see where objects were moved to at once (through a parent too);
-// a changed shape is taken up at the next step.
-TEST_F(SphereCastTest, CastsSeeMovesAtOnceAndNewShapesAfterTheStep) {
+// Casts between steps see where objects were moved to (through a parent too) and a
+// changed shape at once, and the step keeps them.
+TEST_F(SphereCastTest, CastsSeeMovesAndNewShapesAtOnce) {
   engine::SceneObject* carrier = world.CreateObject("Carrier");
   post->transform().SetParent(&carrier->transform());
   ASSERT_TRUE(Physics::Raycast(Vec3(0), Vec3(0, 0, 1), hit, 10));
@@ -62,9 +62,9 @@ TEST_F(SphereCastTest, CastsSeeMovesAtOnceAndNewShapesAfterTheStep) {
   ASSERT_TRUE(Physics::Raycast(Vec3(0), Vec3(0, 0, 1), hit, 10));
   EXPECT_NEAR(hit.distance, 6.5f, 1e-3f);
 
-  post->GetComponent<engine::BoxCollider>()->size = Vec3(1, 4, 3);
+  post->GetComponent<engine::BoxCollider>()->SetSize(Vec3(1, 4, 3));
   ASSERT_TRUE(Physics::Raycast(Vec3(0), Vec3(0, 0, 1), hit, 10));
-  EXPECT_NEAR(hit.distance, 6.5f, 1e-3f);
+  EXPECT_NEAR(hit.distance, 5.5f, 1e-3f);
   Steps(1);
   ASSERT_TRUE(Physics::Raycast(Vec3(0), Vec3(0, 0, 1), hit, 10));
   EXPECT_NEAR(hit.distance, 5.5f, 1e-3f);

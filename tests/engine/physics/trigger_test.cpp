@@ -127,9 +127,9 @@ TEST_F(TriggerTest, EachHookReachesTheComponentsThatHearIt) {
 // its own body, on the same object or on a child that moves with it, but still hears
 // others.
 TEST_F(TriggerTest, ABodysOwnTriggerIgnoresItsOwnShape) {
-  rider->AddComponent<engine::BoxCollider>()->isTrigger = true;
+  rider->AddComponent<engine::BoxCollider>()->SetIsTrigger(true);
   SceneObject* reach = world.CreateObject("Reach", &rider->transform());
-  reach->AddComponent<engine::BoxCollider>()->isTrigger = true;
+  reach->AddComponent<engine::BoxCollider>()->SetIsTrigger(true);
   reach->AddComponent<test::TriggerLog>()->journal = &journal;
   Steps(3);
   EXPECT_TRUE(journal.empty()) << journal.front();
