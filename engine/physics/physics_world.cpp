@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "engine/physics/bullet_convert.h"
+#include "engine/physics/cast_query.h"
 #include "engine/physics/physics_entry.h"
 #include "engine/physics/physics_value.h"
 #include "engine/physics/triangle_contacts.h"
@@ -107,6 +108,7 @@ struct PhysicsWorld::Impl {
   btSequentialImpulseConstraintSolver solver;
   btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &config};
   SameOwnerFilter sameOwner;
+  CastQuery casts{broadphase};
   // Outliving the entries, which leave them as they go.
   EntryLists lists;
   // In the order objects joined, so that every run builds and steps alike.
@@ -324,7 +326,7 @@ bool PhysicsWorld::Raycast(const Vec3& origin, const Vec3& direction, RaycastHit
   const float reach = std::min(maxDistance, kLongestRay);
   const btVector3 from = ToBullet(origin), to = ToBullet(origin + direction * reach);
   FilteredRayCallback callback(from, to, filter);
-  impl_->dynamics.rayTest(from, to, callback);
+  impl_->casts.Ray(from, to, callback);
   if (!callback.hasHit()) return false;
   hit = HitOf(*callback.m_collisionObject, callback.childIndex, callback.m_hitPointWorld,
               callback.m_hitNormalWorld, callback.m_closestHitFraction * reach);
@@ -338,8 +340,8 @@ bool PhysicsWorld::SphereCast(const Vec3& origin, float radius, const Vec3& dire
   const btVector3 from = ToBullet(origin), to = ToBullet(origin + direction * reach);
   btSphereShape ball(radius);
   FilteredSweepCallback callback(from, to, filter);
-  impl_->dynamics.convexSweepTest(&ball, btTransform(btQuaternion::getIdentity(), from),
-                                  btTransform(btQuaternion::getIdentity(), to), callback);
+  impl_->casts.Sweep(ball, btTransform(btQuaternion::getIdentity(), from),
+                     btTransform(btQuaternion::getIdentity(), to), callback);
   if (!callback.hasHit()) return false;
   hit = HitOf(*callback.m_hitCollisionObject, callback.childIndex, callback.m_hitPointWorld,
               callback.m_hitNormalWorld, callback.m_closestHitFraction * reach);

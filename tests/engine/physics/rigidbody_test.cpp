@@ -114,6 +114,39 @@ TEST_F(RigidbodyTest, MovingTheTransformTeleportsABody) {
   EXPECT_NEAR(crate->transform().position().y, 0.5f, 0.05f);
 }
 
+// A ramp of two triangles rising 1 m in y over 2 m of x, on an object moved 10 m along z
+// and turned a quarter about y: rays from above and below, slanted, and short of it.
+TEST_F(RigidbodyTest, RaysMeetAMeshWhereItsTurnedTrianglesLie) {
+  SceneObject* ramp = world.CreateObject("Ramp");
+  ramp->transform().SetPosition(Vec3(0, 0, 10));
+  ramp->transform().SetRotation(glm::angleAxis(glm::radians(90.0f), Vec3(0, 1, 0)));
+  ramp->AddComponent<engine::MeshCollider>()->SetMesh(
+      {Vec3(-1, 0, -1), Vec3(1, 1, -1), Vec3(1, 1, 1), Vec3(-1, 0, 1)}, {0, 1, 2, 0, 2, 3});
+  // The turn takes the ramp's +x to world -z: it rises towards z = 9.
+  const Vec3 up = glm::normalize(Vec3(0, 2, 1));
+  struct Case {
+    Vec3 from, direction;
+    float reach;
+    bool hits;
+    Vec3 point;
+  };
+  const Case cases[] = {
+      {Vec3(0.5f, 5, 10), Vec3(0, -1, 0), 10, true, Vec3(0.5f, 0.5f, 10)},
+      {Vec3(0.5f, -5, 9.5f), Vec3(0, 1, 0), 10, true, Vec3(0.5f, 0.75f, 9.5f)},
+      {Vec3(0, 3, 13), glm::normalize(Vec3(0, -1, -1)), 10, true, Vec3(0, 1.0f / 3, 10 + 1.0f / 3)},
+      {Vec3(0.5f, 5, 10), Vec3(0, -1, 0), 4, false, Vec3(0)},
+      {Vec3(1.5f, 5, 10), Vec3(0, -1, 0), 10, false, Vec3(0)},
+  };
+  for (const Case& c : cases) {
+    engine::RaycastHit hit;
+    ASSERT_EQ(engine::Physics::Raycast(c.from, c.direction, hit, c.reach), c.hits) << c.from.y;
+    if (!c.hits) continue;
+    EXPECT_NEAR(glm::distance(hit.point, c.point), 0, 1e-3f) << c.from.y;
+    EXPECT_NEAR(hit.distance, glm::distance(c.from, c.point), 1e-3f);
+    EXPECT_NEAR(std::abs(glm::dot(hit.normal, up)), 1, 1e-3f);
+  }
+}
+
 TEST_F(RigidbodyTest, RaysHitTheNearestSolidColliderUnlessFilteredOut) {
   SceneObject* ground = Ground();
   Box("Zone", Vec3(0, 2, 0), Vec3(2), true, false);
