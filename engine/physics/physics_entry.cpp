@@ -44,11 +44,16 @@ Vec3 ScaleOf(const SceneObject& object) {
 }
 }  // namespace
 
+// A collider of its own. Its object stands at the collider's centre (rather than holding
+// the shape in a compound placed there), so Bullet tests the shape itself.
 struct PhysicsEntry::Standalone {
   std::unique_ptr<btCollisionShape> shape;
-  std::unique_ptr<btCompoundShape> offset;  // places the shape at the collider's centre
+  btVector3 centre;  // in the object's space, scaled
   std::unique_ptr<btCollisionObject> object;
   ColliderHandle handle;
+  void Place(const btTransform& pose) {
+    object->setWorldTransform(btTransform(pose.getBasis(), pose * centre));
+  }
 };
 
 Collider* ColliderHandle::At(int childIndex) const {
@@ -121,17 +126,12 @@ void PhysicsEntry::BuildStandalone(btDiscreteDynamicsWorld& world, Collider& col
   auto part = std::make_unique<Standalone>();
   part->shape = collider.CreateShape(scale_);
   if (!part->shape) return;
-  btCollisionShape* placed = part->shape.get();
-  if (!AtOrigin(collider.center())) {
-    part->offset = std::make_unique<btCompoundShape>(false, 1);
-    part->offset->addChildShape(Offset(collider.center() * scale_), part->shape.get());
-    placed = part->offset.get();
-  }
+  part->centre = ToBullet(collider.center() * scale_);
   part->handle.colliders = {&collider};
   part->handle.owner = followsBody ? static_cast<const void*>(mover) : &object_;
   part->object = std::make_unique<btCollisionObject>();
-  part->object->setCollisionShape(placed);
-  part->object->setWorldTransform(ToBullet(position_, rotation_));
+  part->object->setCollisionShape(part->shape.get());
+  part->Place(ToBullet(position_, rotation_));
   part->object->setUserPointer(&part->handle);
   int flags = part->object->getCollisionFlags();
   if (collider.isTrigger()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
@@ -219,7 +219,7 @@ void PhysicsEntry::MoveTo(btDiscreteDynamicsWorld& world, const Vec3& position,
   const btTransform pose = ToBullet(position, rotation);
   for (auto& part : standalone_) {
     part->handle.moved |= moved;
-    part->object->setWorldTransform(pose);
+    part->Place(pose);
     world.updateSingleAabb(part->object.get());
   }
   if (rigid_ && teleportBody) {

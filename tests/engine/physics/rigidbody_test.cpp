@@ -2,6 +2,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "engine/physics/box_collider.h"
 #include "engine/physics/mesh_collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/sphere_collider.h"
@@ -112,6 +113,26 @@ TEST_F(RigidbodyTest, MovingTheTransformTeleportsABody) {
   Steps(10);
   EXPECT_NEAR(crate->transform().position().x, 20, 0.01f);
   EXPECT_NEAR(crate->transform().position().y, 0.5f, 0.05f);
+}
+
+// A static box 2 m off its object's origin along x stands where the object's turn puts
+// that point, before and after the object moves.
+TEST_F(RigidbodyTest, AColliderOffItsOriginTurnsAndMovesWithItsObject) {
+  SceneObject* post = world.CreateObject("Post");
+  post->transform().SetRotation(glm::angleAxis(glm::radians(90.0f), Vec3(0, 1, 0)));
+  auto* box = post->AddComponent<engine::BoxCollider>();
+  box->SetSize(Vec3(1));
+  box->SetCenter(Vec3(2, 0, 0));
+  engine::RaycastHit hit;
+  auto hitsBelow = [&](float x, float z) {
+    return engine::Physics::Raycast(Vec3(x, 5, z), Vec3(0, -1, 0), hit, 10);
+  };
+  ASSERT_TRUE(hitsBelow(0, -2));
+  EXPECT_NEAR(hit.point.y, 0.5f, 1e-3f);
+  EXPECT_FALSE(hitsBelow(2, 0));
+  post->transform().SetPosition(Vec3(1, 0, 0));
+  EXPECT_TRUE(hitsBelow(1, -2));
+  EXPECT_FALSE(hitsBelow(0, -2.0f));
 }
 
 // A ramp of two triangles rising 1 m in y over 2 m of x, on an object moved 10 m along z
