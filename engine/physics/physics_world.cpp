@@ -10,7 +10,7 @@
 #include "engine/physics/cast_query.h"
 #include "engine/physics/physics_entry.h"
 #include "engine/physics/physics_value.h"
-#include "engine/physics/triangle_contacts.h"
+#include "engine/physics/shape_contacts.h"
 #include "engine/physics/trigger_tracker.h"
 #include "engine/scene/world.h"
 
@@ -220,7 +220,7 @@ PhysicsWorld::PhysicsWorld(World& world) : world_(world), impl_(std::make_unique
   impl_->dynamics.setGravity(ToBullet(gravity_));
   impl_->dynamics.getPairCache()->setOverlapFilterCallback(&impl_->sameOwner);
   impl_->dispatcher.setNearCallback(&TestUnlessAtRest);
-  UseTriangleContacts(impl_->dispatcher, impl_->config);
+  UseShapeContacts(impl_->dispatcher, impl_->config);
   impl_->dynamics.setForceUpdateAllAabbs(false);
   livePhysics = this;
   world_.AddSystem(this);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <glm/geometric.hpp>
 
 #include "engine/physics/box_collider.h"
@@ -78,32 +80,56 @@ TEST_F(RigidbodyTest, ABodyAtRestSettlesWhenTheGroundUnderItSinks) {
   EXPECT_NEAR(crate->transform().position().y, resting - 0.03f, 0.005f);
 }
 
-class CapsuleOnMeshTest : public RigidbodyTest,
-                          public ::testing::WithParamInterface<engine::CapsuleAxis> {};
+enum class Floor { Mesh, Box };
+class CapsuleOnFloorTest
+    : public RigidbodyTest,
+      public ::testing::WithParamInterface<std::tuple<engine::CapsuleAxis, Floor>> {
+ protected:
+  void MakeFloor() {
+    if (std::get<1>(GetParam()) == Floor::Box) {
+      Box("Floor", Vec3(0, -0.5f, 0), Vec3(10, 1, 10), false, false);
+      return;
+    }
+    SceneObject* floor = world.CreateObject("Floor");
+    floor->AddComponent<engine::MeshCollider>()->SetMesh(
+        {Vec3(-5, 0, -5), Vec3(5, 0, -5), Vec3(5, 0, 5), Vec3(-5, 0, 5), Vec3(0, 0, 0)},
+        {0, 4, 1, 1, 4, 2, 2, 4, 3, 3, 4, 0});
+  }
+};
 
-// A character's capsule, standing or lying, comes to rest on a triangle mesh floor,
-// over the triangles' shared edges, touching it: neither sunk in nor floating.
-TEST_P(CapsuleOnMeshTest, ComesToRestOnAMeshFloor) {
-  SceneObject* floor = world.CreateObject("Floor");
-  floor->AddComponent<engine::MeshCollider>()->SetMesh(
-      {Vec3(-5, 0, -5), Vec3(5, 0, -5), Vec3(5, 0, 5), Vec3(-5, 0, 5), Vec3(0, 0, 0)},
-      {0, 4, 1, 1, 4, 2, 2, 4, 3, 3, 4, 0});
+// A character's capsule, standing or lying, comes to rest on a floor (over a mesh's
+// shared edges too), touching it: neither sunk in nor floating. Sent at a wall, it stops
+// against it.
+TEST_P(CapsuleOnFloorTest, ComesToRestOnTheFloorAndStopsAtAWall) {
+  const engine::CapsuleAxis axis = std::get<0>(GetParam());
+  MakeFloor();
   SceneObject* rider = world.CreateObject("Rider");
   rider->transform().SetPosition(Vec3(0.3f, 2, 0.2f));
-  rider->AddComponent<engine::Rigidbody>()->SetFreezeRotation(true);
+  auto* body = rider->AddComponent<engine::Rigidbody>();
+  body->SetFreezeRotation(true);
   auto* capsule = rider->AddComponent<engine::CapsuleCollider>();
   capsule->SetRadius(0.4f);
   capsule->SetHeight(2);
-  capsule->SetDirection(GetParam());
+  capsule->SetDirection(axis);
   Steps(150);
-  const float lowest = GetParam() == engine::CapsuleAxis::Y ? 1.0f : 0.4f;
+  const float lowest = axis == engine::CapsuleAxis::Y ? 1.0f : 0.4f;
   EXPECT_NEAR(rider->transform().position().y, lowest, 0.03f);
   EXPECT_NEAR(rider->transform().position().x, 0.3f, 0.01f);
-  EXPECT_NEAR(rider->GetComponent<engine::Rigidbody>()->velocity().y, 0.0f, 0.05f);
+  EXPECT_NEAR(body->velocity().y, 0.0f, 0.05f);
+
+  Box("Wall", Vec3(2.5f, 1, 0), Vec3(1, 2, 4), false, false);  // its face at x = 2
+  for (int step = 0; step < 100; ++step) {
+    body->SetVelocity(Vec3(2, body->velocity().y, 0));
+    Steps(1);
+  }
+  EXPECT_NEAR(rider->transform().position().x, 2 - 0.4f, 0.03f);
+  EXPECT_NEAR(rider->transform().position().y, lowest, 0.03f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Axes, CapsuleOnMeshTest,
-                         ::testing::Values(engine::CapsuleAxis::Y, engine::CapsuleAxis::Z));
+INSTANTIATE_TEST_SUITE_P(AxesAndFloors, CapsuleOnFloorTest,
+                         ::testing::Combine(::testing::Values(engine::CapsuleAxis::Y,
+                                                              engine::CapsuleAxis::Z),
+                                            ::testing::Values(Floor::Mesh, Floor::Box)));
 
 TEST_F(RigidbodyTest, MovingTheTransformTeleportsABody) {
   Ground();

@@ -1,4 +1,4 @@
-#include "engine/physics/triangle_contacts.h"
+#include "engine/physics/shape_contacts.h"
 
 #include <BulletCollision/CollisionDispatch/btActivatingCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btCollisionConfiguration.h>
@@ -13,6 +13,7 @@
 
 #include "engine/physics/box_triangle.h"
 #include "engine/physics/bullet_convert.h"
+#include "engine/physics/segment_box.h"
 #include "engine/physics/segment_triangle.h"
 
 namespace engine {
@@ -21,8 +22,8 @@ namespace {
 constexpr float kTouching = 1e-6f;
 
 struct Contact {
-  Vec3 normal;  // from the triangle towards the shape
-  Vec3 onTriangle;
+  Vec3 normal;  // from the other shape (a triangle, a box) towards this one
+  Vec3 onOther;
   Vec3 onShape;
   float depth;  // below 0: overlapping
 };
@@ -32,7 +33,7 @@ Contact CapsuleTouch(const Vec3& p, const Vec3& q, float radius, const Vec3 (&co
   Contact contact;
   if (nearest.distance > kTouching) {
     contact.normal = (nearest.onSegment - nearest.onTriangle) / nearest.distance;
-    contact.onTriangle = nearest.onTriangle;
+    contact.onOther = nearest.onTriangle;
     contact.depth = nearest.distance - radius;
   } else {
     // The axis runs through the face: push out on the side of the capsule's middle,
@@ -43,10 +44,10 @@ Contact CapsuleTouch(const Vec3& p, const Vec3& q, float radius, const Vec3 (&co
     const Vec3& deeper = dp < dq ? p : q;
     const float below = std::min(dp, dq);
     contact.normal = normal;
-    contact.onTriangle = deeper - normal * below;
+    contact.onOther = deeper - normal * below;
     contact.depth = below - radius;
   }
-  contact.onShape = contact.onTriangle + contact.normal * contact.depth;
+  contact.onShape = contact.onOther + contact.normal * contact.depth;
   return contact;
 }
 
@@ -59,11 +60,12 @@ bool Corners(const btCollisionObjectWrapper& triangleWrap, Vec3 (&corner)[3]) {
   return glm::dot(face, face) > 0;
 }
 
-// A shape against one triangle of a mesh, into the manifold the mesh's pair keeps.
-class TriangleAlgorithm : public btActivatingCollisionAlgorithm {
+// A shape against one other, into the manifold Bullet hands over (a mesh's pair keeps one
+// for all its triangles, a compound's for all its parts) or one of its own.
+class ContactAlgorithm : public btActivatingCollisionAlgorithm {
  public:
-  TriangleAlgorithm(const btCollisionAlgorithmConstructionInfo& info,
-                    const btCollisionObjectWrapper* body0, const btCollisionObjectWrapper* body1)
+  ContactAlgorithm(const btCollisionAlgorithmConstructionInfo& info,
+                   const btCollisionObjectWrapper* body0, const btCollisionObjectWrapper* body1)
       : btActivatingCollisionAlgorithm(info, body0, body1), manifold_(info.m_manifold) {
     if (!manifold_) {
       manifold_ =
@@ -71,27 +73,25 @@ class TriangleAlgorithm : public btActivatingCollisionAlgorithm {
       ownManifold_ = true;
     }
   }
-  ~TriangleAlgorithm() override {
+  ~ContactAlgorithm() override {
     if (ownManifold_) m_dispatcher->releaseManifold(manifold_);
   }
 
-  // The shape comes first: a mesh hands its triangles to the other shape's test.
-  void processCollision(const btCollisionObjectWrapper* shapeWrap,
-                        const btCollisionObjectWrapper* triangleWrap, const btDispatcherInfo&,
+  void processCollision(const btCollisionObjectWrapper* body0,
+                        const btCollisionObjectWrapper* body1, const btDispatcherInfo&,
                         btManifoldResult* result) override {
     result->setPersistentManifold(manifold_);
-    Vec3 corner[3];
-    if (!Corners(*triangleWrap, corner)) return;
+    const bool otherFirst = OtherFirst(*body0);
+    const btCollisionObjectWrapper& shapeWrap = otherFirst ? *body1 : *body0;
+    const btCollisionObjectWrapper& otherWrap = otherFirst ? *body0 : *body1;
     Contact contact;
-    if (!Touch(*shapeWrap, corner, triangleWrap->getCollisionShape()->getMargin(), contact)) return;
+    if (!Touch(shapeWrap, otherWrap, contact)) return;
     if (contact.depth >=
         manifold_->getContactBreakingThreshold() + result->m_closestPointDistanceThreshold)
       return;
-    // Bullet wants the normal on the manifold's second body and the point on its surface
-    // (a mesh's manifold holds the mesh second).
-    if (manifold_->getBody1() == triangleWrap->getCollisionObject())
-      result->addContactPoint(ToBullet(contact.normal), ToBullet(contact.onTriangle),
-                              contact.depth);
+    // Bullet wants the normal on the manifold's second body and the point on its surface.
+    if (manifold_->getBody1() == otherWrap.getCollisionObject())
+      result->addContactPoint(ToBullet(contact.normal), ToBullet(contact.onOther), contact.depth);
     else
       result->addContactPoint(ToBullet(-contact.normal), ToBullet(contact.onShape), contact.depth);
     if (ownManifold_) result->refreshContactPoints();
@@ -107,13 +107,33 @@ class TriangleAlgorithm : public btActivatingCollisionAlgorithm {
   }
 
  protected:
-  // Where the shape meets the triangle (grown by `margin`), if it comes within reach.
-  virtual bool Touch(const btCollisionObjectWrapper& shapeWrap, const Vec3 (&corner)[3],
-                     float margin, Contact& contact) const = 0;
+  // Whether Bullet handed over the other shape first (a box before a capsule); a mesh
+  // always hands its triangles over second.
+  virtual bool OtherFirst(const btCollisionObjectWrapper&) const { return false; }
+  // Where the shape meets the other one, if it comes within reach.
+  virtual bool Touch(const btCollisionObjectWrapper& shapeWrap,
+                     const btCollisionObjectWrapper& otherWrap, Contact& contact) const = 0;
 
  private:
   btPersistentManifold* manifold_;
   bool ownManifold_ = false;
+};
+
+// A shape against one triangle of a mesh.
+class TriangleAlgorithm : public ContactAlgorithm {
+ public:
+  using ContactAlgorithm::ContactAlgorithm;
+
+ protected:
+  bool Touch(const btCollisionObjectWrapper& shapeWrap,
+             const btCollisionObjectWrapper& triangleWrap, Contact& contact) const override {
+    Vec3 corner[3];
+    return Corners(triangleWrap, corner) &&
+           TouchTriangle(shapeWrap, corner, triangleWrap.getCollisionShape()->getMargin(), contact);
+  }
+  // Where the shape meets the triangle (grown by `margin`), if it comes within reach.
+  virtual bool TouchTriangle(const btCollisionObjectWrapper& shapeWrap, const Vec3 (&corner)[3],
+                             float margin, Contact& contact) const = 0;
 };
 
 class CapsuleTriangleAlgorithm : public TriangleAlgorithm {
@@ -121,8 +141,8 @@ class CapsuleTriangleAlgorithm : public TriangleAlgorithm {
   using TriangleAlgorithm::TriangleAlgorithm;
 
  protected:
-  bool Touch(const btCollisionObjectWrapper& capsuleWrap, const Vec3 (&corner)[3], float margin,
-             Contact& contact) const override {
+  bool TouchTriangle(const btCollisionObjectWrapper& capsuleWrap, const Vec3 (&corner)[3],
+                     float margin, Contact& contact) const override {
     const auto* capsule = static_cast<const btCapsuleShape*>(capsuleWrap.getCollisionShape());
     const btTransform& pose = capsuleWrap.getWorldTransform();
     btVector3 axis(0, 0, 0);
@@ -140,8 +160,8 @@ class TriggerBoxTriangleAlgorithm : public TriangleAlgorithm {
   using TriangleAlgorithm::TriangleAlgorithm;
 
  protected:
-  bool Touch(const btCollisionObjectWrapper& boxWrap, const Vec3 (&corner)[3], float margin,
-             Contact& contact) const override {
+  bool TouchTriangle(const btCollisionObjectWrapper& boxWrap, const Vec3 (&corner)[3], float margin,
+                     Contact& contact) const override {
     const auto* box = static_cast<const btBoxShape*>(boxWrap.getCollisionShape());
     const btTransform toBox = boxWrap.getWorldTransform().inverse();
     Vec3 local[3];
@@ -150,10 +170,39 @@ class TriggerBoxTriangleAlgorithm : public TriangleAlgorithm {
                           local[1], local[2]))
       return false;
     const Vec3 centre = FromBullet(boxWrap.getWorldTransform().getOrigin());
-    contact.onTriangle = NearestOnTriangle(centre, corner[0], corner[1], corner[2]);
-    contact.onShape = contact.onTriangle;
+    contact.onOther = NearestOnTriangle(centre, corner[0], corner[1], corner[2]);
+    contact.onShape = contact.onOther;
     contact.normal = glm::normalize(glm::cross(corner[1] - corner[0], corner[2] - corner[0]));
     contact.depth = 0;
+    return true;
+  }
+};
+
+// A capsule against a box (solid or trigger), from the nearest points of its axis and the
+// box, or the face its axis leaves the box by the soonest.
+class CapsuleBoxAlgorithm : public ContactAlgorithm {
+ public:
+  using ContactAlgorithm::ContactAlgorithm;
+
+ protected:
+  bool OtherFirst(const btCollisionObjectWrapper& first) const override {
+    return first.getCollisionShape()->getShapeType() == BOX_SHAPE_PROXYTYPE;
+  }
+  bool Touch(const btCollisionObjectWrapper& capsuleWrap, const btCollisionObjectWrapper& boxWrap,
+             Contact& contact) const override {
+    const auto* capsule = static_cast<const btCapsuleShape*>(capsuleWrap.getCollisionShape());
+    const auto* box = static_cast<const btBoxShape*>(boxWrap.getCollisionShape());
+    const btTransform& boxPose = boxWrap.getWorldTransform();
+    const btTransform toBox = boxPose.inverse() * capsuleWrap.getWorldTransform();
+    btVector3 axis(0, 0, 0);
+    axis[capsule->getUpAxis()] = capsule->getHalfHeight();
+    const SegmentBoxContact nearest =
+        SegmentAgainstBox(FromBullet(toBox * axis), FromBullet(toBox * -axis),
+                          FromBullet(box->getHalfExtentsWithMargin()));
+    contact.normal = FromBullet(boxPose.getBasis() * ToBullet(nearest.normal));
+    contact.onOther = FromBullet(boxPose * ToBullet(nearest.onBox));
+    contact.depth = nearest.distance - capsule->getRadius();
+    contact.onShape = contact.onOther + contact.normal * contact.depth;
     return true;
   }
 };
@@ -181,15 +230,17 @@ struct CreateBoxTriangle : Create<TriggerBoxTriangleAlgorithm> {
 };
 }  // namespace
 
-void UseTriangleContacts(btCollisionDispatcher& dispatcher,
-                         btCollisionConfiguration& configuration) {
+void UseShapeContacts(btCollisionDispatcher& dispatcher, btCollisionConfiguration& configuration) {
   static Create<CapsuleTriangleAlgorithm> capsule;
+  static Create<CapsuleBoxAlgorithm> capsuleBox;
   static CreateBoxTriangle box;
   box.solid =
       configuration.getCollisionAlgorithmCreateFunc(BOX_SHAPE_PROXYTYPE, TRIANGLE_SHAPE_PROXYTYPE);
   dispatcher.registerCollisionCreateFunc(CAPSULE_SHAPE_PROXYTYPE, TRIANGLE_SHAPE_PROXYTYPE,
                                          &capsule);
   dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, TRIANGLE_SHAPE_PROXYTYPE, &box);
+  dispatcher.registerCollisionCreateFunc(CAPSULE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &capsuleBox);
+  dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, CAPSULE_SHAPE_PROXYTYPE, &capsuleBox);
 }
 
 }  // namespace engine
