@@ -8,6 +8,7 @@
 
 #include "engine/physics/bullet_convert.h"
 #include "engine/physics/cast_query.h"
+#include "engine/physics/dynamics_world.h"
 #include "engine/physics/physics_entry.h"
 #include "engine/physics/physics_value.h"
 #include "engine/physics/shape_contacts.h"
@@ -106,7 +107,7 @@ struct PhysicsWorld::Impl {
   btCollisionDispatcher dispatcher{&config};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
-  btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &config};
+  DynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &config};
   SameOwnerFilter sameOwner;
   CastQuery casts{broadphase};
   // Outliving the entries, which leave them as they go.

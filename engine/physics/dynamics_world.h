@@ -1,0 +1,28 @@
+#pragma once
+// Bullet's world, refreshing at each step the bounds of only the objects that can move.
+#include <btBulletDynamicsCommon.h>
+
+#include <vector>
+
+namespace engine {
+
+// Bullet's step reads every object it holds to refresh the bounds of the awake ones,
+// though scenery never wakes (it moves only when its transform does, which refreshes
+// its bounds there): hundreds of trees, every step. This world keeps the others (bodies
+// and the colliders that follow them) and refreshes those, in Bullet's own order.
+class DynamicsWorld : public btDiscreteDynamicsWorld {
+ public:
+  using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+  void addCollisionObject(btCollisionObject* object, int group, int mask) override;
+  void removeCollisionObject(btCollisionObject* object) override;
+  void removeRigidBody(btRigidBody* body) override;
+  void updateAabbs() override;
+
+ private:
+  void Forget(btCollisionObject* object);
+
+  std::vector<btCollisionObject*> moving_;
+};
+
+}  // namespace engine
