@@ -1,7 +1,7 @@
 #include "engine/scene/transform.h"
 
 #include <algorithm>
-#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "engine/scene/scene_object.h"
 
@@ -19,11 +19,30 @@ void Transform::MarkDirty() {
   for (Transform* child : children_) child->MarkDirty();
 }
 
+namespace {
+// Translation × rotation × scale, built directly: the same numbers as multiplying the
+// three matrices out, whose every other term is a zero or a one.
+Mat4 LocalMatrix(const Vec3& position, const Quat& rotation, const Vec3& scale) {
+  const glm::mat3 turn = glm::mat3_cast(rotation);
+  return Mat4(Vec4(turn[0] * scale.x, 0.0f), Vec4(turn[1] * scale.y, 0.0f),
+              Vec4(turn[2] * scale.z, 0.0f), Vec4(position, 1.0f));
+}
+
+// parent × local for two matrices that place, scale and turn (their last rows are
+// 0 0 0 1): the full product less its terms that are a zero.
+Mat4 Compose(const Mat4& parent, const Mat4& local) {
+  Mat4 out;
+  for (int c = 0; c < 3; ++c)
+    out[c] = parent[0] * local[c][0] + parent[1] * local[c][1] + parent[2] * local[c][2];
+  out[3] = parent[0] * local[3][0] + parent[1] * local[3][1] + parent[2] * local[3][2] + parent[3];
+  return out;
+}
+}  // namespace
+
 void Transform::Refresh() const {
-  const Mat4 local = glm::translate(Mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                     glm::scale(Mat4(1.0f), localScale_);
+  const Mat4 local = LocalMatrix(localPosition_, localRotation_, localScale_);
   if (parent_) {
-    world_ = parent_->localToWorldMatrix() * local;
+    world_ = Compose(parent_->localToWorldMatrix(), local);
     worldRotation_ = parent_->rotation() * localRotation_;
     worldScale_ = parent_->lossyScale() * localScale_;
   } else {
