@@ -12,8 +12,13 @@ Quat Identity() {
 
 Quat Euler(const Vec3& degrees) {
   const Vec3 r = glm::radians(degrees);
-  return glm::angleAxis(r.y, Vec3(0, 1, 0)) * glm::angleAxis(r.x, Vec3(1, 0, 0)) *
-         glm::angleAxis(r.z, Vec3(0, 0, 1));
+  // Ry * Rx * Rz. A turn about no angle is the identity, which multiplies exactly, so
+  // it is left out: most turns are about one axis (a spinning pillar's, a heading).
+  Quat turn(1, 0, 0, 0);
+  if (r.y != 0) turn = glm::angleAxis(r.y, Vec3(0, 1, 0));
+  if (r.x != 0) turn = turn * glm::angleAxis(r.x, Vec3(1, 0, 0));
+  if (r.z != 0) turn = turn * glm::angleAxis(r.z, Vec3(0, 0, 1));
+  return turn;
 }
 
 Vec3 EulerAngles(const Quat& q) {
