@@ -39,8 +39,8 @@ struct MeshRayHits : btTriangleRaycastCallback {
   btCollisionWorld::RayResultCallback& callback;
 };
 
-// Bullet walks a mesh's tree for a ray with a ray test at every node; the triangles
-// under the ray's box come from the tree's far cheaper box walk. The triangle test is
+// Bullet walks a mesh's tree for a cast with a ray test at every node; the triangles
+// under the cast's box come from the tree's far cheaper box walk. The triangle test is
 // the same, so is the nearest hit.
 void RayThroughMesh(const btVector3& from, const btVector3& to, btCollisionObject& object,
                     btCollisionWorld::RayResultCallback& callback) {
@@ -52,6 +52,47 @@ void RayThroughMesh(const btVector3& from, const btVector3& to, btCollisionObjec
   MeshRayHits hits(localFrom, localTo, object, callback);
   static_cast<btBvhTriangleMeshShape*>(object.getCollisionShape())
       ->processAllTriangles(&hits, lo, hi);
+}
+
+// A shape's sweep against a mesh's triangles, reported as Bullet's own sweep reports it.
+struct MeshSweepHits : btTriangleConvexcastCallback {
+  MeshSweepHits(const btConvexShape& shape, const btTransform& from, const btTransform& to,
+                btCollisionObject& o, btCollisionWorld::ConvexResultCallback& c)
+      : btTriangleConvexcastCallback(&shape, from, to, o.getWorldTransform(),
+                                     o.getCollisionShape()->getMargin()),
+        object(o),
+        callback(c) {
+    m_hitFraction = c.m_closestHitFraction;
+    m_allowedPenetration = 0;
+  }
+  btScalar reportHit(const btVector3& normal, const btVector3& point, btScalar fraction, int part,
+                     int triangle) override {
+    if (fraction > callback.m_closestHitFraction) return fraction;
+    btCollisionWorld::LocalShapeInfo where{part, triangle};
+    btCollisionWorld::LocalConvexResult hit(&object, &where, normal, point, fraction);
+    return callback.addSingleResult(hit, true);
+  }
+  btCollisionObject& object;
+  btCollisionWorld::ConvexResultCallback& callback;
+};
+
+// The same for a sweep: the triangles under the box the shape sweeps in the mesh's space.
+void SweepThroughMesh(const btConvexShape& shape, const btTransform& from, const btTransform& to,
+                      btCollisionObject& object, btCollisionWorld::ConvexResultCallback& callback) {
+  const btTransform toMesh = object.getWorldTransform().inverse();
+  const btVector3 localFrom = toMesh * from.getOrigin(), localTo = toMesh * to.getOrigin();
+  btVector3 shapeLo, shapeHi;
+  shape.getAabb(btTransform(toMesh.getBasis() * to.getBasis()), shapeLo, shapeHi);
+  btVector3 lo = localFrom, hi = localFrom;
+  lo.setMin(localTo);
+  hi.setMax(localTo);
+  MeshSweepHits hits(shape, from, to, object, callback);
+  static_cast<btBvhTriangleMeshShape*>(object.getCollisionShape())
+      ->processAllTriangles(&hits, lo + shapeLo, hi + shapeHi);
+}
+
+bool IsMesh(const btCollisionObject& object) {
+  return object.getCollisionShape()->getShapeType() == TRIANGLE_MESH_SHAPE_PROXYTYPE;
 }
 
 template <class Callback, class Test>
@@ -73,7 +114,7 @@ void CastQuery::Ray(const btVector3& from, const btVector3& to,
   lo.setMin(to);
   hi.setMax(to);
   Walk(broadphase_, stack_, lo, hi, callback, [&](btCollisionObject& object) {
-    if (object.getCollisionShape()->getShapeType() == TRIANGLE_MESH_SHAPE_PROXYTYPE)
+    if (IsMesh(object))
       RayThroughMesh(from, to, object, callback);
     else
       btCollisionWorld::rayTestSingle(fromPose, toPose, &object, object.getCollisionShape(),
@@ -93,8 +134,11 @@ void CastQuery::Sweep(const btConvexShape& shape, const btTransform& from, const
   boxLo.setMin(to.getOrigin());
   boxHi.setMax(to.getOrigin());
   Walk(broadphase_, stack_, boxLo + lo, boxHi + hi, callback, [&](btCollisionObject& object) {
-    btCollisionWorld::objectQuerySingle(&shape, from, to, &object, object.getCollisionShape(),
-                                        object.getWorldTransform(), callback, 0);
+    if (IsMesh(object))
+      SweepThroughMesh(shape, from, to, object, callback);
+    else
+      btCollisionWorld::objectQuerySingle(&shape, from, to, &object, object.getCollisionShape(),
+                                          object.getWorldTransform(), callback, 0);
   });
 }
 

@@ -162,7 +162,8 @@ TEST_F(RigidbodyTest, AColliderOffItsOriginTurnsAndMovesWithItsObject) {
 }
 
 // A ramp of two triangles rising 1 m in y over 2 m of x, on an object moved 10 m along z
-// and turned a quarter about y: rays from above and below, slanted, and short of it.
+// and turned a quarter about y: rays from above and below, slanted, and short of it, and
+// a ball swept onto it.
 TEST_F(RigidbodyTest, RaysMeetAMeshWhereItsTurnedTrianglesLie) {
   SceneObject* ramp = world.CreateObject("Ramp");
   ramp->transform().SetPosition(Vec3(0, 0, 10));
@@ -192,6 +193,11 @@ TEST_F(RigidbodyTest, RaysMeetAMeshWhereItsTurnedTrianglesLie) {
     EXPECT_NEAR(hit.distance, glm::distance(c.from, c.point), 1e-3f);
     EXPECT_NEAR(std::abs(glm::dot(hit.normal, up)), 1, 1e-3f);
   }
+  // A ball dropped onto the slope stops where its centre is its radius above the face.
+  engine::RaycastHit hit;
+  ASSERT_TRUE(engine::Physics::SphereCast(Vec3(0.5f, 5, 10), 0.5f, Vec3(0, -1, 0), hit, 10));
+  EXPECT_NEAR(hit.distance, 4.5f - 0.5f / glm::dot(up, Vec3(0, 1, 0)), 1e-3f);
+  EXPECT_FALSE(engine::Physics::SphereCast(Vec3(0.5f, 5, 10), 0.5f, Vec3(0, -1, 0), hit, 3.9f));
 }
 
 TEST_F(RigidbodyTest, RaysHitTheNearestSolidColliderUnlessFilteredOut) {
