@@ -128,6 +128,7 @@ void World::RunHook(unsigned char hook, const char* name, void (Component::*call
   for (size_t block = 0; block * kHookBlock < n; ++block) {
     if (!(blockHooks_[block] & hook)) continue;
     const size_t end = std::min(n, (block + 1) * kHookBlock);
+    bool kept = false;  // a component called keeps the hook: the block's summary stays
     for (size_t i = block * kHookBlock; i < end; ++i) {
       if (i % 8 == 0 && i + 8 <= end) {
         uint64_t eight;
@@ -140,9 +141,12 @@ void World::RunHook(unsigned char hook, const char* name, void (Component::*call
       if (!(hooks_[i] & hook)) continue;
       Component* c = components_[i];
       Guarded(c, name, [&] { (c->*call)(); });
-      if (c->idle_ & hook) hooks_[i] &= ~hook;
+      if (c->idle_ & hook)
+        hooks_[i] &= ~hook;
+      else
+        kept = true;
     }
-    TrimBlock(block, hook);
+    if (!kept) TrimBlock(block, hook);
   }
 }
 
