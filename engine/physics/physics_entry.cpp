@@ -36,6 +36,11 @@ bool SameRotation(const Quat& a, const Quat& b) {
 bool AtOrigin(const Vec3& centre) {
   return glm::dot(centre, centre) < 1e-12f;
 }
+// Where a shape stands whose centre is `centre` (in its object's space, scaled) off an
+// object at `pose`.
+btTransform AtCentre(const btTransform& pose, const btVector3& centre) {
+  return btTransform(pose.getBasis(), pose * centre);
+}
 btTransform Offset(const Vec3& by) {
   return btTransform(btQuaternion::getIdentity(), ToBullet(by));
 }
@@ -51,9 +56,7 @@ struct PhysicsEntry::Standalone {
   btVector3 centre;  // in the object's space, scaled
   std::unique_ptr<btCollisionObject> object;
   ColliderHandle handle;
-  void Place(const btTransform& pose) {
-    object->setWorldTransform(btTransform(pose.getBasis(), pose * centre));
-  }
+  void Place(const btTransform& pose) { object->setWorldTransform(AtCentre(pose, centre)); }
 };
 
 Collider* ColliderHandle::At(int childIndex) const {
@@ -165,8 +168,12 @@ void PhysicsEntry::BuildBody(btDiscreteDynamicsWorld& world, const std::vector<C
   if (bodyParts_.empty()) {
     bodyShape_ = std::make_unique<btEmptyShape>();
     shape = bodyShape_.get();
-  } else if (bodyParts_.size() == 1 && AtOrigin(bodyHandle_.colliders.front()->center())) {
-    shape = bodyParts_.front().get();  // one centred shape needs no compound
+  } else if (const Vec3& centre = bodyHandle_.colliders.front()->center();
+             bodyParts_.size() == 1 && (AtOrigin(centre) || kinematic || body->freezeRotation())) {
+    // One shape needs no compound: centred, or on a body that does not turn, which then
+    // stands at the shape's centre (a compound would turn it about the object's origin).
+    shape = bodyParts_.front().get();
+    if (!AtOrigin(centre)) bodyCentre_ = centre * scale_;
   } else {
     auto compound = std::make_unique<btCompoundShape>();
     for (size_t i = 0; i < bodyParts_.size(); ++i)
@@ -177,7 +184,7 @@ void PhysicsEntry::BuildBody(btDiscreteDynamicsWorld& world, const std::vector<C
   }
   if (!kinematic && !bodyParts_.empty()) shape->calculateLocalInertia(mass, inertia);
   btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape, inertia);
-  info.m_startWorldTransform = ToBullet(position_, rotation_);
+  info.m_startWorldTransform = AtCentre(ToBullet(position_, rotation_), ToBullet(bodyCentre_));
   info.m_linearDamping = std::clamp(body->drag(), 0.0f, 1.0f);
   info.m_angularDamping = std::clamp(body->angularDrag(), 0.0f, 1.0f);
   info.m_friction = 0.5f;
@@ -199,6 +206,7 @@ void PhysicsEntry::Teardown(btDiscreteDynamicsWorld& world) {
   bodyShape_.reset();
   bodyParts_.clear();
   bodyHandle_.colliders.clear();
+  bodyCentre_ = Vec3(0.0f);
 }
 
 void PhysicsEntry::MoveTo(btDiscreteDynamicsWorld& world, const Vec3& position,
@@ -223,8 +231,9 @@ void PhysicsEntry::MoveTo(btDiscreteDynamicsWorld& world, const Vec3& position,
     world.updateSingleAabb(part->object.get());
   }
   if (rigid_ && teleportBody) {
-    rigid_->setWorldTransform(pose);
-    rigid_->setInterpolationWorldTransform(pose);
+    const btTransform placed = AtCentre(pose, ToBullet(bodyCentre_));
+    rigid_->setWorldTransform(placed);
+    rigid_->setInterpolationWorldTransform(placed);
     world.updateSingleAabb(rigid_.get());
   }
 }
@@ -262,7 +271,8 @@ void PhysicsEntry::PullBodyState(btDiscreteDynamicsWorld& world) {
   const btTransform& pose = rigid_->getWorldTransform();
   Transform& t = object_.transform();
   const Quat rotation = body->freezeRotation() ? t.rotation() : FromBullet(pose.getRotation());
-  t.SetPositionAndRotation(FromBullet(pose.getOrigin()), rotation);
+  const btVector3 origin = pose.getOrigin() - pose.getBasis() * ToBullet(bodyCentre_);
+  t.SetPositionAndRotation(FromBullet(origin), rotation);
   body->SetVelocity(FromBullet(rigid_->getLinearVelocity()));
   body->SetAngularVelocity(FromBullet(rigid_->getAngularVelocity()));
   // Where the transform now reads, so that only a move by someone else teleports.

@@ -99,6 +99,7 @@ class PhysicsEntry : private TransformListener {
   std::vector<std::unique_ptr<btCollisionShape>> bodyParts_;
   std::unique_ptr<btCollisionShape> bodyShape_;
   std::unique_ptr<btRigidBody> rigid_;
+  Vec3 bodyCentre_{0.0f};  // where the body stands off the object (scaled), if anywhere
   ColliderHandle bodyHandle_;
   Vec3 scale_{1.0f};
   Vec3 position_{0.0f};

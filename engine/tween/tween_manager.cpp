@@ -163,7 +163,10 @@ void TweenManager::Release(TweenRecord& tween) {
     if (entry.slot >= 0 && slots_[entry.slot]->generation == entry.generation)
       Release(*slots_[entry.slot]);
   const uint32_t slot = tween.slot;
-  tween = TweenRecord{};
+  // Copied member by member from a fresh record, in the order they are declared, as a
+  // move from a new one would be, without making and unmaking that one each time.
+  static const TweenRecord kFresh;
+  tween = kFresh;
   tween.slot = slot;
   freeSlots_.push_back(slot);
 }

@@ -97,9 +97,9 @@ class CapsuleOnFloorTest
   }
 };
 
-// A character's capsule, standing or lying, comes to rest on a floor (over a mesh's
-// shared edges too), touching it: neither sunk in nor floating. Sent at a wall, it stops
-// against it.
+// A character's capsule, standing or lying, its centre raised so that the character's
+// origin is at its feet, comes to rest on a floor (over a mesh's shared edges too),
+// touching it: neither sunk in nor floating. Sent at a wall, it stops against it.
 TEST_P(CapsuleOnFloorTest, ComesToRestOnTheFloorAndStopsAtAWall) {
   const engine::CapsuleAxis axis = std::get<0>(GetParam());
   MakeFloor();
@@ -111,9 +111,10 @@ TEST_P(CapsuleOnFloorTest, ComesToRestOnTheFloorAndStopsAtAWall) {
   capsule->SetRadius(0.4f);
   capsule->SetHeight(2);
   capsule->SetDirection(axis);
-  Steps(150);
   const float lowest = axis == engine::CapsuleAxis::Y ? 1.0f : 0.4f;
-  EXPECT_NEAR(rider->transform().position().y, lowest, 0.03f);
+  capsule->SetCenter(Vec3(0, lowest, 0));
+  Steps(150);
+  EXPECT_NEAR(rider->transform().position().y, 0, 0.03f);
   EXPECT_NEAR(rider->transform().position().x, 0.3f, 0.01f);
   EXPECT_NEAR(body->velocity().y, 0.0f, 0.05f);
 
@@ -123,7 +124,7 @@ TEST_P(CapsuleOnFloorTest, ComesToRestOnTheFloorAndStopsAtAWall) {
     Steps(1);
   }
   EXPECT_NEAR(rider->transform().position().x, 2 - 0.4f, 0.03f);
-  EXPECT_NEAR(rider->transform().position().y, lowest, 0.03f);
+  EXPECT_NEAR(rider->transform().position().y, 0, 0.03f);
 }
 
 INSTANTIATE_TEST_SUITE_P(AxesAndFloors, CapsuleOnFloorTest,
