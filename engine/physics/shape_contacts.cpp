@@ -6,8 +6,10 @@
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
 #include <BulletCollision/CollisionDispatch/btManifoldResult.h>
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
+#include <BulletCollision/CollisionShapes/btBvhTriangleMeshShape.h>
 #include <BulletCollision/CollisionShapes/btCapsuleShape.h>
 #include <BulletCollision/CollisionShapes/btTriangleShape.h>
+#include <LinearMath/btAabbUtil2.h>
 
 #include <glm/geometric.hpp>
 
@@ -136,21 +138,103 @@ class TriangleAlgorithm : public ContactAlgorithm {
                              float margin, Contact& contact) const = 0;
 };
 
-class CapsuleTriangleAlgorithm : public TriangleAlgorithm {
- public:
-  using TriangleAlgorithm::TriangleAlgorithm;
+// The ends of a capsule's axis, in the space `toSpace` leads into from the world.
+void CapsuleEnds(const btCollisionObjectWrapper& capsuleWrap, const btTransform& toSpace, Vec3& p,
+                 Vec3& q) {
+  const auto* capsule = static_cast<const btCapsuleShape*>(capsuleWrap.getCollisionShape());
+  const btTransform pose = toSpace * capsuleWrap.getWorldTransform();
+  btVector3 axis(0, 0, 0);
+  axis[capsule->getUpAxis()] = capsule->getHalfHeight();
+  p = FromBullet(pose * axis);
+  q = FromBullet(pose * -axis);
+}
 
- protected:
-  bool TouchTriangle(const btCollisionObjectWrapper& capsuleWrap, const Vec3 (&corner)[3],
-                     float margin, Contact& contact) const override {
-    const auto* capsule = static_cast<const btCapsuleShape*>(capsuleWrap.getCollisionShape());
-    const btTransform& pose = capsuleWrap.getWorldTransform();
-    btVector3 axis(0, 0, 0);
-    axis[capsule->getUpAxis()] = capsule->getHalfHeight();
-    contact = CapsuleTouch(FromBullet(pose * axis), FromBullet(pose * -axis),
-                           capsule->getRadius() + margin, corner);
-    return true;
+// The triangles of a mesh under a capsule's box, each met from the nearest points of
+// the capsule's axis and the triangle.
+struct CapsuleOnTriangles : btTriangleCallback {
+  const btCollisionObject* mesh = nullptr;
+  btTransform meshPose;
+  btVector3 lo, hi;  // the capsule's box in the mesh's space, grown by the reach
+  Vec3 p{0.0f}, q{0.0f};
+  float radius = 0;  // the capsule's, and the mesh's margin
+  btPersistentManifold* manifold = nullptr;
+  btManifoldResult* result = nullptr;
+
+  void processTriangle(btVector3* triangle, int part, int index) override {
+    if (!TestTriangleAgainstAabb2(triangle, lo, hi)) return;
+    Vec3 corner[3];
+    for (int i = 0; i < 3; ++i) corner[i] = FromBullet(meshPose * triangle[i]);
+    const Vec3 face = glm::cross(corner[1] - corner[0], corner[2] - corner[0]);
+    if (glm::dot(face, face) <= 0) return;  // a sliver with no face
+    const Contact contact = CapsuleTouch(p, q, radius, corner);
+    if (contact.depth >=
+        manifold->getContactBreakingThreshold() + result->m_closestPointDistanceThreshold)
+      return;
+    if (result->getBody0Internal() == mesh)
+      result->setShapeIdentifiersA(part, index);
+    else
+      result->setShapeIdentifiersB(part, index);
+    // The manifold holds the mesh second: the normal on it, the point on its surface.
+    result->addContactPoint(ToBullet(contact.normal), ToBullet(contact.onOther), contact.depth);
   }
+};
+
+bool IsMesh(const btCollisionObjectWrapper& wrap) {
+  return wrap.getCollisionShape()->getShapeType() == TRIANGLE_MESH_SHAPE_PROXYTYPE;
+}
+
+// A capsule against a whole mesh. Bullet's own goes through its general concave
+// algorithm, which makes and unmakes a collision algorithm and a triangle shape for each
+// triangle it hands over; this meets the same triangles in the same order directly.
+class CapsuleMeshAlgorithm : public btActivatingCollisionAlgorithm {
+ public:
+  CapsuleMeshAlgorithm(const btCollisionAlgorithmConstructionInfo& info,
+                       const btCollisionObjectWrapper* body0, const btCollisionObjectWrapper* body1)
+      : btActivatingCollisionAlgorithm(info, body0, body1) {
+    const bool meshFirst = IsMesh(*body0);
+    manifold_ = m_dispatcher->getNewManifold((meshFirst ? body1 : body0)->getCollisionObject(),
+                                             (meshFirst ? body0 : body1)->getCollisionObject());
+  }
+  ~CapsuleMeshAlgorithm() override { m_dispatcher->releaseManifold(manifold_); }
+
+  void processCollision(const btCollisionObjectWrapper* body0,
+                        const btCollisionObjectWrapper* body1, const btDispatcherInfo&,
+                        btManifoldResult* result) override {
+    const bool meshFirst = IsMesh(*body0);
+    const btCollisionObjectWrapper& capsuleWrap = meshFirst ? *body1 : *body0;
+    const btCollisionObjectWrapper& meshWrap = meshFirst ? *body0 : *body1;
+    const auto* mesh = static_cast<const btBvhTriangleMeshShape*>(meshWrap.getCollisionShape());
+    result->setPersistentManifold(manifold_);
+    CapsuleOnTriangles triangles;
+    triangles.mesh = meshWrap.getCollisionObject();
+    triangles.meshPose = meshWrap.getWorldTransform();
+    triangles.manifold = manifold_;
+    triangles.result = result;
+    const btTransform toMesh = triangles.meshPose.inverse();
+    capsuleWrap.getCollisionShape()->getAabb(toMesh * capsuleWrap.getWorldTransform(), triangles.lo,
+                                             triangles.hi);
+    const btScalar reach = mesh->getMargin() + result->m_closestPointDistanceThreshold;
+    triangles.lo -= btVector3(reach, reach, reach);
+    triangles.hi += btVector3(reach, reach, reach);
+    CapsuleEnds(capsuleWrap, btTransform::getIdentity(), triangles.p, triangles.q);
+    triangles.radius =
+        static_cast<const btCapsuleShape*>(capsuleWrap.getCollisionShape())->getRadius() +
+        mesh->getMargin();
+    mesh->processAllTriangles(&triangles, triangles.lo, triangles.hi);
+    result->refreshContactPoints();
+  }
+
+  btScalar calculateTimeOfImpact(btCollisionObject*, btCollisionObject*, const btDispatcherInfo&,
+                                 btManifoldResult*) override {
+    return 1;
+  }
+
+  void getAllContactManifolds(btManifoldArray& manifolds) override {
+    manifolds.push_back(manifold_);
+  }
+
+ private:
+  btPersistentManifold* manifold_;
 };
 
 // A trigger's box reports a touch wherever it meets the triangle, at the face's point
@@ -193,12 +277,10 @@ class CapsuleBoxAlgorithm : public ContactAlgorithm {
     const auto* capsule = static_cast<const btCapsuleShape*>(capsuleWrap.getCollisionShape());
     const auto* box = static_cast<const btBoxShape*>(boxWrap.getCollisionShape());
     const btTransform& boxPose = boxWrap.getWorldTransform();
-    const btTransform toBox = boxPose.inverse() * capsuleWrap.getWorldTransform();
-    btVector3 axis(0, 0, 0);
-    axis[capsule->getUpAxis()] = capsule->getHalfHeight();
+    Vec3 p, q;
+    CapsuleEnds(capsuleWrap, boxPose.inverse(), p, q);
     const SegmentBoxContact nearest =
-        SegmentAgainstBox(FromBullet(toBox * axis), FromBullet(toBox * -axis),
-                          FromBullet(box->getHalfExtentsWithMargin()));
+        SegmentAgainstBox(p, q, FromBullet(box->getHalfExtentsWithMargin()));
     contact.normal = FromBullet(boxPose.getBasis() * ToBullet(nearest.normal));
     contact.onOther = FromBullet(boxPose * ToBullet(nearest.onBox));
     contact.depth = nearest.distance - capsule->getRadius();
@@ -231,13 +313,15 @@ struct CreateBoxTriangle : Create<TriggerBoxTriangleAlgorithm> {
 }  // namespace
 
 void UseShapeContacts(btCollisionDispatcher& dispatcher, btCollisionConfiguration& configuration) {
-  static Create<CapsuleTriangleAlgorithm> capsule;
+  static Create<CapsuleMeshAlgorithm> capsuleMesh;
   static Create<CapsuleBoxAlgorithm> capsuleBox;
   static CreateBoxTriangle box;
   box.solid =
       configuration.getCollisionAlgorithmCreateFunc(BOX_SHAPE_PROXYTYPE, TRIANGLE_SHAPE_PROXYTYPE);
-  dispatcher.registerCollisionCreateFunc(CAPSULE_SHAPE_PROXYTYPE, TRIANGLE_SHAPE_PROXYTYPE,
-                                         &capsule);
+  dispatcher.registerCollisionCreateFunc(CAPSULE_SHAPE_PROXYTYPE, TRIANGLE_MESH_SHAPE_PROXYTYPE,
+                                         &capsuleMesh);
+  dispatcher.registerCollisionCreateFunc(TRIANGLE_MESH_SHAPE_PROXYTYPE, CAPSULE_SHAPE_PROXYTYPE,
+                                         &capsuleMesh);
   dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, TRIANGLE_SHAPE_PROXYTYPE, &box);
   dispatcher.registerCollisionCreateFunc(CAPSULE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &capsuleBox);
   dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, CAPSULE_SHAPE_PROXYTYPE, &capsuleBox);
