@@ -14,6 +14,7 @@ void Animator::SetController(Ref<AnimatorController> controller) {
   Unbind();
   controller_ = std::move(controller);
   values_ = controller_ ? controller_->parameters : std::vector<AnimatorParameter>{};
+  conditionSlots_.clear();
   current_ = previous_ = -1;
   state.clear();
 }
@@ -104,8 +105,41 @@ void Animator::Accumulate(int stateIndex, float t, float weight) {
   }
 }
 
+// The first state whose conditions all hold and whose speed is reached. The conditions'
+// parameters are looked up by name once, not at every frame: the parameters are the
+// controller's, copied when it was set.
+int Animator::FirstPlayable() {
+  const std::vector<AnimatorState>& states = controller_->states;
+  if (conditionSlots_.size() != states.size()) {
+    conditionSlots_.assign(states.size(), {});
+    for (size_t i = 0; i < states.size(); ++i)
+      for (const AnimatorParameter& condition : states[i].when) {
+        auto it = std::find_if(values_.begin(), values_.end(), [&](const AnimatorParameter& p) {
+          return p.name == condition.name;
+        });
+        conditionSlots_[i].push_back(it == values_.end() ? -1
+                                                         : static_cast<int>(it - values_.begin()));
+      }
+  }
+  for (size_t i = 0; i < states.size(); ++i) {
+    const AnimatorState& s = states[i];
+    if (conditionSlots_[i].size() != s.when.size()) {  // the controller was edited
+      conditionSlots_.clear();
+      return FirstPlayable();
+    }
+    if (groundSpeed_ < s.minSpeed) continue;
+    bool holds = true;
+    for (size_t k = 0; k < s.when.size() && holds; ++k) {
+      const int slot = conditionSlots_[i][k];
+      holds = slot >= 0 && values_[slot].value == s.when[k].value;
+    }
+    if (holds) return static_cast<int>(i);
+  }
+  return -1;
+}
+
 void Animator::ChooseState() {
-  const int chosen = controller_->Choose(values_, groundSpeed_);
+  const int chosen = FirstPlayable();
   if (chosen == current_) return;
   previous_ = current_;
   previousTime_ = stateTime_;

@@ -65,6 +65,8 @@ class Animator : public Component {
   void Unbind();
   int PartIndex(const std::string& path);
   void Accumulate(int stateIndex, float t, float weight);
+  // The index of the controller's state to play now, or -1 if none may.
+  int FirstPlayable();
   void ChooseState();
   void Pose();
 
@@ -72,6 +74,8 @@ class Animator : public Component {
   std::vector<AnimatorParameter> values_;
   std::vector<Part> parts_;
   std::vector<std::vector<int>> motionParts_;  // per state, per motion: index in parts_
+  // Per state, per condition: the index in values_ of the parameter it names, or -1.
+  std::vector<std::vector<int>> conditionSlots_;
   int current_ = -1, previous_ = -1;
   float stateTime_ = 0, previousTime_ = 0, fade_ = 1;  // clip times, at each clip's rate
   float groundSpeed_ = 0;

@@ -41,9 +41,6 @@ class AnimatorController : public Asset {
   float blendTime = 0.15f;
   float glideTime = 0.35f;
   float glideLift = 0;
-
-  // The index of the state to play for `values` at `groundSpeed`, or -1 if none may.
-  int Choose(const std::vector<AnimatorParameter>& values, float groundSpeed = 0) const;
 };
 
 }  // namespace engine

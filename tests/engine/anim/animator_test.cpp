@@ -14,11 +14,13 @@ using engine::SceneObject;
 using engine::Vec3;
 
 // A horse that sits down (its legs fold to a fixed pose) while "Sitting" is true and
-// swings its legs while "Walk" is; idle otherwise.
+// swings its legs while "Walk" is; idle otherwise. Its flight waits on a parameter it
+// does not have, so it never plays.
 void MakeHorseController(AnimatorController& c) {
   c.blendTime = 0;
   c.parameters = {{"Sitting", false}, {"Walk", false}};
   c.states = {
+      {"Fly", {{"Flying", true}}, {{"Body", MotionKind::Move, Vec3(0, 1, 0), 0, 5}}},
       {"Sit", {{"Sitting", true}}, {{"Body/Leg", MotionKind::Rotate, Vec3(1, 0, 0), 0, 90}}},
       {"Walk", {{"Walk", true}}, {{"Body/Leg", MotionKind::Rotate, Vec3(1, 0, 0), 0, 30, 1}}},
       {"Idle", {}, {{"Body", MotionKind::Move, Vec3(0, 1, 0), 0, 0.1f, 1}}}};
