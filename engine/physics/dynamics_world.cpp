@@ -3,11 +3,21 @@
 #include <algorithm>
 
 namespace engine {
+namespace {
+// Removing an object moves the last one into its place in Bullet's list.
+template <class Object>
+void InBulletsOrder(std::vector<Object*>& objects) {
+  std::sort(objects.begin(), objects.end(), [](const Object* a, const Object* b) {
+    return a->getWorldArrayIndex() < b->getWorldArrayIndex();
+  });
+}
+}  // namespace
 
 void DynamicsWorld::addCollisionObject(btCollisionObject* object, int group, int mask) {
   btDiscreteDynamicsWorld::addCollisionObject(object, group, mask);
   if (!(object->getCollisionFlags() & btCollisionObject::CF_STATIC_OBJECT))
     moving_.push_back(object);
+  if (btRigidBody* body = btRigidBody::upcast(object)) bodies_.push_back(body);
 }
 
 void DynamicsWorld::removeCollisionObject(btCollisionObject* object) {
@@ -22,16 +32,23 @@ void DynamicsWorld::removeRigidBody(btRigidBody* body) {
 
 void DynamicsWorld::Forget(btCollisionObject* object) {
   std::erase(moving_, object);
+  std::erase(bodies_, object);
 }
 
 void DynamicsWorld::updateAabbs() {
   if (getForceUpdateAllAabbs()) return btDiscreteDynamicsWorld::updateAabbs();
-  // Removing an object moves the last one into its place in Bullet's list.
-  std::sort(moving_.begin(), moving_.end(), [](btCollisionObject* a, btCollisionObject* b) {
-    return a->getWorldArrayIndex() < b->getWorldArrayIndex();
-  });
+  InBulletsOrder(moving_);
   for (btCollisionObject* object : moving_)
     if (object->isActive()) updateSingleAabb(object);
+}
+
+// Bullet reads every object here too, for the kinematic bodies (which it does not count
+// among its moving ones) to note their poses, from which their velocities follow.
+void DynamicsWorld::saveKinematicState(btScalar timeStep) {
+  InBulletsOrder(bodies_);
+  for (btRigidBody* body : bodies_)
+    if (body->getActivationState() != ISLAND_SLEEPING && body->isKinematicObject())
+      body->saveKinematicState(timeStep);
 }
 
 }  // namespace engine

@@ -1,5 +1,5 @@
 #pragma once
-// Bullet's world, refreshing at each step the bounds of only the objects that can move.
+// Bullet's world, going over only the objects that can move at each step.
 #include <btBulletDynamicsCommon.h>
 
 #include <vector>
@@ -8,8 +8,9 @@ namespace engine {
 
 // Bullet's step reads every object it holds to refresh the bounds of the awake ones,
 // though scenery never wakes (it moves only when its transform does, which refreshes
-// its bounds there): hundreds of trees, every step. This world keeps the others (bodies
-// and the colliders that follow them) and refreshes those, in Bullet's own order.
+// its bounds there): hundreds of trees, every step, and again to find the kinematic
+// bodies. This world keeps the others (bodies and the colliders that follow them) and
+// goes over those, in Bullet's own order.
 class DynamicsWorld : public btDiscreteDynamicsWorld {
  public:
   using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
@@ -18,11 +19,13 @@ class DynamicsWorld : public btDiscreteDynamicsWorld {
   void removeCollisionObject(btCollisionObject* object) override;
   void removeRigidBody(btRigidBody* body) override;
   void updateAabbs() override;
+  void saveKinematicState(btScalar timeStep) override;
 
  private:
   void Forget(btCollisionObject* object);
 
   std::vector<btCollisionObject*> moving_;
+  std::vector<btRigidBody*> bodies_;
 };
 
 }  // namespace engine
