@@ -1,5 +1,7 @@
 #include "engine/physics/dynamics_world.h"
 
+#include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
+
 #include <algorithm>
 
 namespace engine {
@@ -11,7 +13,50 @@ void InBulletsOrder(std::vector<Object*>& objects) {
     return a->getWorldArrayIndex() < b->getWorldArrayIndex();
   });
 }
+// Bullet's island marking, over the bodies it simulates. Scenery and kinematic objects
+// are never part of an island: Bullet gives them none and asks nothing of them (their
+// marks stay as they start, or as the solver leaves them, which Bullet reads as it
+// reads those it would write).
+class SimulatedIslands : public btSimulationIslandManager {
+ public:
+  explicit SimulatedIslands(std::vector<btRigidBody*>& bodies) : bodies_(bodies) {}
+
+  void updateActivationState(btCollisionWorld* world, btDispatcher* dispatcher) override {
+    InBulletsOrder(bodies_);
+    int index = 0;
+    for (btRigidBody* body : bodies_) {
+      if (body->isStaticOrKinematicObject()) continue;
+      body->setIslandTag(index++);
+      body->setCompanionId(-1);
+      body->setHitFraction(1);
+    }
+    initUnionFind(index);
+    findUnions(dispatcher, world);
+  }
+
+  void storeIslandActivationState(btCollisionWorld*) override {
+    int index = 0;
+    for (btRigidBody* body : bodies_) {
+      if (body->isStaticOrKinematicObject()) continue;
+      body->setIslandTag(getUnionFind().find(index));
+      getUnionFind().getElement(index).m_sz = body->getWorldArrayIndex();
+      body->setCompanionId(-1);
+      ++index;
+    }
+  }
+
+ private:
+  std::vector<btRigidBody*>& bodies_;
+};
 }  // namespace
+
+DynamicsWorld::DynamicsWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase,
+                             btConstraintSolver* solver, btCollisionConfiguration* configuration)
+    : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, configuration) {
+  m_islandManager->~btSimulationIslandManager();
+  btAlignedFree(m_islandManager);
+  m_islandManager = new (btAlignedAlloc(sizeof(SimulatedIslands), 16)) SimulatedIslands(bodies_);
+}
 
 void DynamicsWorld::addCollisionObject(btCollisionObject* object, int group, int mask) {
   btDiscreteDynamicsWorld::addCollisionObject(object, group, mask);

@@ -8,12 +8,13 @@ namespace engine {
 
 // Bullet's step reads every object it holds to refresh the bounds of the awake ones,
 // though scenery never wakes (it moves only when its transform does, which refreshes
-// its bounds there): hundreds of trees, every step, and again to find the kinematic
-// bodies. This world keeps the others (bodies and the colliders that follow them) and
-// goes over those, in Bullet's own order.
+// its bounds there): hundreds of trees, every step; and again to find the kinematic
+// bodies, and twice more to mark the simulation islands, in which scenery takes no
+// part. This world keeps its rigid bodies and goes over those, in Bullet's own order.
 class DynamicsWorld : public btDiscreteDynamicsWorld {
  public:
-  using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+  DynamicsWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase,
+                btConstraintSolver* solver, btCollisionConfiguration* configuration);
 
   void addCollisionObject(btCollisionObject* object, int group, int mask) override;
   void removeCollisionObject(btCollisionObject* object) override;
@@ -24,7 +25,10 @@ class DynamicsWorld : public btDiscreteDynamicsWorld {
  private:
   void Forget(btCollisionObject* object);
 
+  // The simulated bodies. Kinematic objects carry Bullet's static mark too, and are
+  // refreshed where they move, as scenery is.
   std::vector<btCollisionObject*> moving_;
+  // Every rigid body, kinematic ones included.
   std::vector<btRigidBody*> bodies_;
 };
 
