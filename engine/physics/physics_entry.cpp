@@ -41,6 +41,24 @@ bool AtOrigin(const Vec3& centre) {
 btTransform AtCentre(const btTransform& pose, const btVector3& centre) {
   return btTransform(pose.getBasis(), pose * centre);
 }
+// Refreshes the object's box in the broadphase, unless it is the very same: Bullet would
+// move it there all the same (a crystal spinning about its own axis keeps its box), and
+// keep it among the moving objects, whose tree every step and cast reads.
+void RefreshBounds(btCollisionWorld& world, btCollisionObject& object) {
+  const btBroadphaseProxy* proxy = object.getBroadphaseHandle();
+  if (!proxy) return;
+  btVector3 lo, hi;
+  object.getCollisionShape()->getAabb(object.getWorldTransform(), lo, hi);
+  const btVector3 reach(gContactBreakingThreshold, gContactBreakingThreshold,
+                        gContactBreakingThreshold);
+  lo -= reach;
+  hi += reach;
+  for (int i = 0; i < 3; ++i)
+    if (lo[i] != proxy->m_aabbMin[i] || hi[i] != proxy->m_aabbMax[i]) {
+      world.updateSingleAabb(&object);
+      return;
+    }
+}
 btTransform Offset(const Vec3& by) {
   return btTransform(btQuaternion::getIdentity(), ToBullet(by));
 }
@@ -228,7 +246,7 @@ void PhysicsEntry::MoveTo(btDiscreteDynamicsWorld& world, const Vec3& position,
   for (auto& part : standalone_) {
     part->handle.moved |= moved;
     part->Place(pose);
-    world.updateSingleAabb(part->object.get());
+    RefreshBounds(world, *part->object);
   }
   if (rigid_ && teleportBody) {
     const btTransform placed = AtCentre(pose, ToBullet(bodyCentre_));
