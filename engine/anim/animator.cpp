@@ -14,24 +14,19 @@ void Animator::SetController(Ref<AnimatorController> controller) {
   Unbind();
   controller_ = std::move(controller);
   values_ = controller_ ? controller_->parameters : std::vector<AnimatorParameter>{};
-  conditionSlots_.clear();
   current_ = previous_ = -1;
   state.clear();
 }
 
 bool Animator::SetBool(const std::string& name, bool value) {
-  for (AnimatorParameter& p : values_)
-    if (p.name == name) {
-      p.value = value;
-      return true;
-    }
-  return false;
+  const int index = ParameterIndex(name);
+  if (index >= 0) values_[index].value = value;
+  return index >= 0;
 }
 
 bool Animator::GetBool(const std::string& name) const {
-  for (const AnimatorParameter& p : values_)
-    if (p.name == name) return p.value;
-  return false;
+  const int index = ParameterIndex(name);
+  return index >= 0 && values_[index].value;
 }
 
 void Animator::SetParameter(AnimatorParameter parameter) {
@@ -63,7 +58,8 @@ int Animator::PartIndex(const std::string& path) {
   return static_cast<int>(parts_.size() - 1);
 }
 
-// The parts' current pose is their rest pose from here on.
+// The parts' current pose is their rest pose from here on. Each state's parts and the
+// parameters its conditions name are looked up once, not at every frame.
 void Animator::Bind() {
   if (bound_ || !controller_) return;
   bound_ = true;
@@ -71,7 +67,17 @@ void Animator::Bind() {
     std::vector<int> indices;
     for (const PartMotion& m : s.motions) indices.push_back(PartIndex(m.part));
     motionParts_.push_back(std::move(indices));
+    std::vector<int> slots;
+    for (const AnimatorParameter& condition : s.when)
+      slots.push_back(ParameterIndex(condition.name));
+    conditionSlots_.push_back(std::move(slots));
   }
+}
+
+int Animator::ParameterIndex(const std::string& name) const {
+  for (size_t i = 0; i < values_.size(); ++i)
+    if (values_[i].name == name) return static_cast<int>(i);
+  return -1;
 }
 
 void Animator::Unbind() {
@@ -82,6 +88,7 @@ void Animator::Unbind() {
     }
   parts_.clear();
   motionParts_.clear();
+  conditionSlots_.clear();
   bound_ = false;
   glideLeft_ = 0;
 }
@@ -105,28 +112,11 @@ void Animator::Accumulate(int stateIndex, float t, float weight) {
   }
 }
 
-// The first state whose conditions all hold and whose speed is reached. The conditions'
-// parameters are looked up by name once, not at every frame: the parameters are the
-// controller's, copied when it was set.
-int Animator::FirstPlayable() {
+// The first state whose conditions all hold and whose speed is reached.
+int Animator::FirstPlayable() const {
   const std::vector<AnimatorState>& states = controller_->states;
-  if (conditionSlots_.size() != states.size()) {
-    conditionSlots_.assign(states.size(), {});
-    for (size_t i = 0; i < states.size(); ++i)
-      for (const AnimatorParameter& condition : states[i].when) {
-        auto it = std::find_if(values_.begin(), values_.end(), [&](const AnimatorParameter& p) {
-          return p.name == condition.name;
-        });
-        conditionSlots_[i].push_back(it == values_.end() ? -1
-                                                         : static_cast<int>(it - values_.begin()));
-      }
-  }
   for (size_t i = 0; i < states.size(); ++i) {
     const AnimatorState& s = states[i];
-    if (conditionSlots_[i].size() != s.when.size()) {  // the controller was edited
-      conditionSlots_.clear();
-      return FirstPlayable();
-    }
     if (groundSpeed_ < s.minSpeed) continue;
     bool holds = true;
     for (size_t k = 0; k < s.when.size() && holds; ++k) {

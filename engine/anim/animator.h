@@ -64,9 +64,10 @@ class Animator : public Component {
   void Bind();
   void Unbind();
   int PartIndex(const std::string& path);
+  int ParameterIndex(const std::string& name) const;  // -1: no such parameter
   void Accumulate(int stateIndex, float t, float weight);
   // The index of the controller's state to play now, or -1 if none may.
-  int FirstPlayable();
+  int FirstPlayable() const;
   void ChooseState();
   void Pose();
 
