@@ -53,13 +53,25 @@ Contact CapsuleTouch(const Vec3& p, const Vec3& q, float radius, const Vec3 (&co
   return contact;
 }
 
-// The triangle's corners in the world; false for a sliver with no face.
-bool Corners(const btCollisionObjectWrapper& triangleWrap, Vec3 (&corner)[3]) {
-  const auto* triangle = static_cast<const btTriangleShape*>(triangleWrap.getCollisionShape());
-  const btTransform& pose = triangleWrap.getWorldTransform();
-  for (int i = 0; i < 3; ++i) corner[i] = FromBullet(pose * triangle->m_vertices1[i]);
+// The corners in the world of a triangle of a mesh at `pose`; false for a sliver with no
+// face.
+bool Corners(const btTransform& pose, const btVector3* vertices, Vec3 (&corner)[3]) {
+  for (int i = 0; i < 3; ++i) corner[i] = FromBullet(pose * vertices[i]);
   const Vec3 face = glm::cross(corner[1] - corner[0], corner[2] - corner[0]);
   return glm::dot(face, face) > 0;
+}
+
+// Adds `contact` (against `other`) to the manifold, if it comes within reach. Bullet wants
+// the normal on the manifold's second body and the point on its surface.
+void AddContact(const btPersistentManifold& manifold, btManifoldResult& result,
+                const Contact& contact, const btCollisionObject* other) {
+  if (contact.depth >=
+      manifold.getContactBreakingThreshold() + result.m_closestPointDistanceThreshold)
+    return;
+  if (manifold.getBody1() == other)
+    result.addContactPoint(ToBullet(contact.normal), ToBullet(contact.onOther), contact.depth);
+  else
+    result.addContactPoint(ToBullet(-contact.normal), ToBullet(contact.onShape), contact.depth);
 }
 
 // A shape against one other, into the manifold Bullet hands over (a mesh's pair keeps one
@@ -88,14 +100,7 @@ class ContactAlgorithm : public btActivatingCollisionAlgorithm {
     const btCollisionObjectWrapper& otherWrap = otherFirst ? *body0 : *body1;
     Contact contact;
     if (!Touch(shapeWrap, otherWrap, contact)) return;
-    if (contact.depth >=
-        manifold_->getContactBreakingThreshold() + result->m_closestPointDistanceThreshold)
-      return;
-    // Bullet wants the normal on the manifold's second body and the point on its surface.
-    if (manifold_->getBody1() == otherWrap.getCollisionObject())
-      result->addContactPoint(ToBullet(contact.normal), ToBullet(contact.onOther), contact.depth);
-    else
-      result->addContactPoint(ToBullet(-contact.normal), ToBullet(contact.onShape), contact.depth);
+    AddContact(*manifold_, *result, contact, otherWrap.getCollisionObject());
     if (ownManifold_) result->refreshContactPoints();
   }
 
@@ -109,8 +114,8 @@ class ContactAlgorithm : public btActivatingCollisionAlgorithm {
   }
 
  protected:
-  // Whether Bullet handed over the other shape first (a box before a capsule); a mesh
-  // always hands its triangles over second.
+  // Whether Bullet handed over the other shape first (a box before a capsule); the
+  // concave algorithm always hands a mesh's triangles over second.
   virtual bool OtherFirst(const btCollisionObjectWrapper&) const { return false; }
   // Where the shape meets the other one, if it comes within reach.
   virtual bool Touch(const btCollisionObjectWrapper& shapeWrap,
@@ -119,23 +124,6 @@ class ContactAlgorithm : public btActivatingCollisionAlgorithm {
  private:
   btPersistentManifold* manifold_;
   bool ownManifold_ = false;
-};
-
-// A shape against one triangle of a mesh.
-class TriangleAlgorithm : public ContactAlgorithm {
- public:
-  using ContactAlgorithm::ContactAlgorithm;
-
- protected:
-  bool Touch(const btCollisionObjectWrapper& shapeWrap,
-             const btCollisionObjectWrapper& triangleWrap, Contact& contact) const override {
-    Vec3 corner[3];
-    return Corners(triangleWrap, corner) &&
-           TouchTriangle(shapeWrap, corner, triangleWrap.getCollisionShape()->getMargin(), contact);
-  }
-  // Where the shape meets the triangle (grown by `margin`), if it comes within reach.
-  virtual bool TouchTriangle(const btCollisionObjectWrapper& shapeWrap, const Vec3 (&corner)[3],
-                             float margin, Contact& contact) const = 0;
 };
 
 // The ends of a capsule's axis, in the space `toSpace` leads into from the world.
@@ -163,19 +151,12 @@ struct CapsuleOnTriangles : btTriangleCallback {
   void processTriangle(btVector3* triangle, int part, int index) override {
     if (!TestTriangleAgainstAabb2(triangle, lo, hi)) return;
     Vec3 corner[3];
-    for (int i = 0; i < 3; ++i) corner[i] = FromBullet(meshPose * triangle[i]);
-    const Vec3 face = glm::cross(corner[1] - corner[0], corner[2] - corner[0]);
-    if (glm::dot(face, face) <= 0) return;  // a sliver with no face
-    const Contact contact = CapsuleTouch(p, q, radius, corner);
-    if (contact.depth >=
-        manifold->getContactBreakingThreshold() + result->m_closestPointDistanceThreshold)
-      return;
+    if (!Corners(meshPose, triangle, corner)) return;
     if (result->getBody0Internal() == mesh)
       result->setShapeIdentifiersA(part, index);
     else
       result->setShapeIdentifiersB(part, index);
-    // The manifold holds the mesh second: the normal on it, the point on its surface.
-    result->addContactPoint(ToBullet(contact.normal), ToBullet(contact.onOther), contact.depth);
+    AddContact(*manifold, *result, CapsuleTouch(p, q, radius, corner), mesh);
   }
 };
 
@@ -239,13 +220,17 @@ class CapsuleMeshAlgorithm : public btActivatingCollisionAlgorithm {
 
 // A trigger's box reports a touch wherever it meets the triangle, at the face's point
 // nearest its centre: a trigger wants to know that it overlaps, not how deep.
-class TriggerBoxTriangleAlgorithm : public TriangleAlgorithm {
+class TriggerBoxTriangleAlgorithm : public ContactAlgorithm {
  public:
-  using TriangleAlgorithm::TriangleAlgorithm;
+  using ContactAlgorithm::ContactAlgorithm;
 
  protected:
-  bool TouchTriangle(const btCollisionObjectWrapper& boxWrap, const Vec3 (&corner)[3], float margin,
-                     Contact& contact) const override {
+  bool Touch(const btCollisionObjectWrapper& boxWrap, const btCollisionObjectWrapper& triangleWrap,
+             Contact& contact) const override {
+    const auto* triangle = static_cast<const btTriangleShape*>(triangleWrap.getCollisionShape());
+    Vec3 corner[3];
+    if (!Corners(triangleWrap.getWorldTransform(), triangle->m_vertices1, corner)) return false;
+    const float margin = triangle->getMargin();
     const auto* box = static_cast<const btBoxShape*>(boxWrap.getCollisionShape());
     const btTransform toBox = boxWrap.getWorldTransform().inverse();
     Vec3 local[3];
