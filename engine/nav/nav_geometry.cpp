@@ -48,8 +48,8 @@ void AddMesh(NavGeometry& g, const MeshCollider& mesh) {
     return Vec3(g.vertices[3 * (base + i)], g.vertices[3 * (base + i) + 1],
                 g.vertices[3 * (base + i) + 2]);
   };
-  for (size_t i = 0; i < mesh.triangles().size(); i += 3) {
-    const std::vector<int>& corners = mesh.triangles();
+  const std::vector<int>& corners = mesh.triangles();
+  for (size_t i = 0; i < corners.size(); i += 3) {
     int a = corners[i], b = corners[i + 1], c = corners[i + 2];
     if (glm::cross(at(b) - at(a), at(c) - at(a)).y < 0) std::swap(b, c);
     g.triangles.insert(g.triangles.end(), {base + a, base + b, base + c});

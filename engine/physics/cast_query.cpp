@@ -7,6 +7,21 @@
 
 namespace engine {
 namespace {
+// The box around the segment from `a` to `b`, grown by a shape's box `grownLo`..`grownHi`
+// about its origin.
+struct SegmentBounds {
+  SegmentBounds(const btVector3& a, const btVector3& b,
+                const btVector3& grownLo = btVector3(0, 0, 0),
+                const btVector3& grownHi = btVector3(0, 0, 0))
+      : lo(a), hi(a) {
+    lo.setMin(b);
+    hi.setMax(b);
+    lo += grownLo;
+    hi += grownHi;
+  }
+  btVector3 lo, hi;
+};
+
 // Hands each object whose box meets the query's to `test`, while the nearest hit so
 // far is not at the very start.
 template <class Callback, class Test>
@@ -46,12 +61,10 @@ void RayThroughMesh(const btVector3& from, const btVector3& to, btCollisionObjec
                     btCollisionWorld::RayResultCallback& callback) {
   const btTransform toMesh = object.getWorldTransform().inverse();
   const btVector3 localFrom = toMesh * from, localTo = toMesh * to;
-  btVector3 lo = localFrom, hi = localFrom;
-  lo.setMin(localTo);
-  hi.setMax(localTo);
+  const SegmentBounds box(localFrom, localTo);
   MeshRayHits hits(localFrom, localTo, object, callback);
   static_cast<btBvhTriangleMeshShape*>(object.getCollisionShape())
-      ->processAllTriangles(&hits, lo, hi);
+      ->processAllTriangles(&hits, box.lo, box.hi);
 }
 
 // A shape's sweep against a mesh's triangles, reported as Bullet's own sweep reports it.
@@ -83,12 +96,10 @@ void SweepThroughMesh(const btConvexShape& shape, const btTransform& from, const
   const btVector3 localFrom = toMesh * from.getOrigin(), localTo = toMesh * to.getOrigin();
   btVector3 shapeLo, shapeHi;
   shape.getAabb(btTransform(toMesh.getBasis() * to.getBasis()), shapeLo, shapeHi);
-  btVector3 lo = localFrom, hi = localFrom;
-  lo.setMin(localTo);
-  hi.setMax(localTo);
+  const SegmentBounds box(localFrom, localTo, shapeLo, shapeHi);
   MeshSweepHits hits(shape, from, to, object, callback);
   static_cast<btBvhTriangleMeshShape*>(object.getCollisionShape())
-      ->processAllTriangles(&hits, lo + shapeLo, hi + shapeHi);
+      ->processAllTriangles(&hits, box.lo, box.hi);
 }
 
 bool IsMesh(const btCollisionObject& object) {
@@ -96,9 +107,9 @@ bool IsMesh(const btCollisionObject& object) {
 }
 
 template <class Callback, class Test>
-void Walk(btDbvtBroadphase& broadphase, btNodeStack& stack, const btVector3& lo,
-          const btVector3& hi, Callback& callback, Test test) {
-  const btDbvtVolume box = btDbvtVolume::FromMM(lo, hi);
+void Walk(btDbvtBroadphase& broadphase, btNodeStack& stack, const SegmentBounds& bounds,
+          Callback& callback, Test test) {
+  const btDbvtVolume box = btDbvtVolume::FromMM(bounds.lo, bounds.hi);
   Candidates<Callback, Test> candidates(callback, test);
   for (btDbvt& tree : broadphase.m_sets)
     tree.collideTVNoStackAlloc(tree.m_root, box, stack, candidates);
@@ -110,10 +121,7 @@ void CastQuery::Ray(const btVector3& from, const btVector3& to,
   btTransform fromPose = btTransform::getIdentity(), toPose = btTransform::getIdentity();
   fromPose.setOrigin(from);
   toPose.setOrigin(to);
-  btVector3 lo = from, hi = from;
-  lo.setMin(to);
-  hi.setMax(to);
-  Walk(broadphase_, stack_, lo, hi, callback, [&](btCollisionObject& object) {
+  Walk(broadphase_, stack_, SegmentBounds(from, to), callback, [&](btCollisionObject& object) {
     if (IsMesh(object))
       RayThroughMesh(from, to, object, callback);
     else
@@ -130,10 +138,8 @@ void CastQuery::Sweep(const btConvexShape& shape, const btTransform& from, const
   btTransform turn = btTransform::getIdentity();
   turn.setRotation(from.getRotation());
   shape.calculateTemporalAabb(turn, btVector3(0, 0, 0), angular, 1.0f, lo, hi);
-  btVector3 boxLo = from.getOrigin(), boxHi = from.getOrigin();
-  boxLo.setMin(to.getOrigin());
-  boxHi.setMax(to.getOrigin());
-  Walk(broadphase_, stack_, boxLo + lo, boxHi + hi, callback, [&](btCollisionObject& object) {
+  const SegmentBounds bounds(from.getOrigin(), to.getOrigin(), lo, hi);
+  Walk(broadphase_, stack_, bounds, callback, [&](btCollisionObject& object) {
     if (IsMesh(object))
       SweepThroughMesh(shape, from, to, object, callback);
     else
