@@ -6,26 +6,22 @@
 
 namespace engine {
 namespace {
-// Removing an object moves the last one into its place in Bullet's list.
-template <class Object>
-void InBulletsOrder(std::vector<Object*>& objects) {
-  std::sort(objects.begin(), objects.end(), [](const Object* a, const Object* b) {
-    return a->getWorldArrayIndex() < b->getWorldArrayIndex();
-  });
+bool Simulated(const btRigidBody& body) {
+  return !body.isStaticOrKinematicObject();
 }
+
 // Bullet's island marking, over the bodies it simulates. Scenery and kinematic objects
 // are never part of an island: Bullet gives them none and asks nothing of them (their
 // marks stay as they start, or as the solver leaves them, which Bullet reads as it
 // reads those it would write).
 class SimulatedIslands : public btSimulationIslandManager {
  public:
-  explicit SimulatedIslands(std::vector<btRigidBody*>& bodies) : bodies_(bodies) {}
+  explicit SimulatedIslands(DynamicsWorld& world) : world_(world) {}
 
   void updateActivationState(btCollisionWorld* world, btDispatcher* dispatcher) override {
-    InBulletsOrder(bodies_);
     int index = 0;
-    for (btRigidBody* body : bodies_) {
-      if (body->isStaticOrKinematicObject()) continue;
+    for (btRigidBody* body : world_.bodies()) {
+      if (!Simulated(*body)) continue;
       body->setIslandTag(index++);
       body->setCompanionId(-1);
       body->setHitFraction(1);
@@ -36,8 +32,8 @@ class SimulatedIslands : public btSimulationIslandManager {
 
   void storeIslandActivationState(btCollisionWorld*) override {
     int index = 0;
-    for (btRigidBody* body : bodies_) {
-      if (body->isStaticOrKinematicObject()) continue;
+    for (btRigidBody* body : world_.bodies()) {
+      if (!Simulated(*body)) continue;
       body->setIslandTag(getUnionFind().find(index));
       getUnionFind().getElement(index).m_sz = body->getWorldArrayIndex();
       body->setCompanionId(-1);
@@ -46,7 +42,7 @@ class SimulatedIslands : public btSimulationIslandManager {
   }
 
  private:
-  std::vector<btRigidBody*>& bodies_;
+  DynamicsWorld& world_;
 };
 }  // namespace
 
@@ -55,14 +51,13 @@ DynamicsWorld::DynamicsWorld(btDispatcher* dispatcher, btBroadphaseInterface* br
     : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, configuration) {
   m_islandManager->~btSimulationIslandManager();
   btAlignedFree(m_islandManager);
-  m_islandManager = new (btAlignedAlloc(sizeof(SimulatedIslands), 16)) SimulatedIslands(bodies_);
+  m_islandManager = new (btAlignedAlloc(sizeof(SimulatedIslands), 16)) SimulatedIslands(*this);
 }
 
 void DynamicsWorld::addCollisionObject(btCollisionObject* object, int group, int mask) {
   btDiscreteDynamicsWorld::addCollisionObject(object, group, mask);
-  if (!(object->getCollisionFlags() & btCollisionObject::CF_STATIC_OBJECT))
-    moving_.push_back(object);
   if (btRigidBody* body = btRigidBody::upcast(object)) bodies_.push_back(body);
+  ordered_ = false;
 }
 
 void DynamicsWorld::removeCollisionObject(btCollisionObject* object) {
@@ -76,22 +71,29 @@ void DynamicsWorld::removeRigidBody(btRigidBody* body) {
 }
 
 void DynamicsWorld::Forget(btCollisionObject* object) {
-  std::erase(moving_, object);
   std::erase(bodies_, object);
+  ordered_ = false;  // Bullet moves its last object into the place of the one removed
+}
+
+const std::vector<btRigidBody*>& DynamicsWorld::bodies() {
+  if (!ordered_)
+    std::sort(bodies_.begin(), bodies_.end(), [](const btRigidBody* a, const btRigidBody* b) {
+      return a->getWorldArrayIndex() < b->getWorldArrayIndex();
+    });
+  ordered_ = true;
+  return bodies_;
 }
 
 void DynamicsWorld::updateAabbs() {
   if (getForceUpdateAllAabbs()) return btDiscreteDynamicsWorld::updateAabbs();
-  InBulletsOrder(moving_);
-  for (btCollisionObject* object : moving_)
-    if (object->isActive()) updateSingleAabb(object);
+  for (btRigidBody* body : bodies())
+    if (Simulated(*body) && body->isActive()) updateSingleAabb(body);
 }
 
 // Bullet reads every object here too, for the kinematic bodies (which it does not count
 // among its moving ones) to note their poses, from which their velocities follow.
 void DynamicsWorld::saveKinematicState(btScalar timeStep) {
-  InBulletsOrder(bodies_);
-  for (btRigidBody* body : bodies_)
+  for (btRigidBody* body : bodies())
     if (body->getActivationState() != ISLAND_SLEEPING && body->isKinematicObject())
       body->saveKinematicState(timeStep);
 }

@@ -7,10 +7,11 @@
 namespace engine {
 
 // Bullet's step reads every object it holds to refresh the bounds of the awake ones,
-// though scenery never wakes (it moves only when its transform does, which refreshes
-// its bounds there): hundreds of trees, every step; and again to find the kinematic
-// bodies, and twice more to mark the simulation islands, in which scenery takes no
-// part. This world keeps its rigid bodies and goes over those, in Bullet's own order.
+// though only the simulated bodies need it there (scenery and kinematic objects move
+// only when their transforms do, which refreshes their bounds then): hundreds of trees,
+// every step; and again to find the kinematic bodies, and twice more to mark the
+// simulation islands, in which only simulated bodies take part. This world keeps its
+// rigid bodies and goes over those, in Bullet's own order.
 class DynamicsWorld : public btDiscreteDynamicsWorld {
  public:
   DynamicsWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase,
@@ -22,14 +23,14 @@ class DynamicsWorld : public btDiscreteDynamicsWorld {
   void updateAabbs() override;
   void saveKinematicState(btScalar timeStep) override;
 
+  // Every rigid body, kinematic ones included, in Bullet's order.
+  const std::vector<btRigidBody*>& bodies();
+
  private:
   void Forget(btCollisionObject* object);
 
-  // The simulated bodies. Kinematic objects carry Bullet's static mark too, and are
-  // refreshed where they move, as scenery is.
-  std::vector<btCollisionObject*> moving_;
-  // Every rigid body, kinematic ones included.
   std::vector<btRigidBody*> bodies_;
+  bool ordered_ = true;  // bodies_ is in Bullet's order
 };
 
 }  // namespace engine
