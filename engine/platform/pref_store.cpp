@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <exception>
 #include <limits>
 
 #include "engine/base/log.h"
@@ -149,10 +150,13 @@ bool PrefStore::HasStoreLayout() {
   return layout == "key:1 type:0 value:0 ";
 }
 
+// Closing in the middle of a transaction rolls it back.
 void PrefStore::Close() {
   if (db_) sqlite3_close(db_);
   db_ = nullptr;
   warned_.clear();
+  depth_ = 0;
+  failed_ = false;
 }
 
 std::optional<PrefStore::Stored> PrefStore::Read(const std::string& key) const {
@@ -170,9 +174,17 @@ void PrefStore::Unreadable(const std::string& key, const Stored& stored, Type as
                TypeName(asked) + "; the default is used until it is written again");
 }
 
+// A batch that lost one of its writes may not be committed in part: SQLite may have
+// rolled it back already, after which further writes would each commit on their own.
+void PrefStore::Refuse(const std::string& why) {
+  if (depth_ > 0) failed_ = true;
+  throw PrefStoreError(why);
+}
+
 void PrefStore::Write(const std::string& key, Type type, const std::string& text) {
   const std::string what = "preference store: cannot write " + key + " in " + file_.string();
-  if (!db_) throw PrefStoreError(what + ": the store is not open");
+  if (!db_) Refuse(what + ": the store is not open");
+  if (failed_) Refuse(what + ": an earlier write of the same transaction failed");
   Statement s(db_,
               "INSERT INTO prefs (key, type, value) VALUES (?1, ?2, ?3) "
               "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value");
@@ -181,8 +193,47 @@ void PrefStore::Write(const std::string& key, Type type, const std::string& text
     s.Bind(2, TypeName(type));
     s.Bind(3, text);
   }
-  if (!s || s.Step() != SQLITE_DONE) throw PrefStoreError(what + ": " + sqlite3_errmsg(db_));
+  if (!s || s.Step() != SQLITE_DONE) Refuse(what + ": " + sqlite3_errmsg(db_));
   warned_.erase(key);
+}
+
+bool PrefStore::Exec(const char* sql) {
+  return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+// Immediate: the write lock is taken at the start, so no write of the batch waits for
+// another program halfway through.
+void PrefStore::Begin() {
+  if (depth_ == 0) {
+    if (!Exec("BEGIN IMMEDIATE"))
+      throw PrefStoreError("preference store: cannot begin a transaction in " + file_.string() +
+                           ": " + sqlite3_errmsg(db_));
+    failed_ = false;
+  }
+  ++depth_;
+}
+
+void PrefStore::End(bool failed) {
+  if (depth_ == 0) return;  // the store was closed under it, which rolled it back
+  failed_ = failed_ || failed;
+  if (--depth_ > 0) return;
+  if (!failed_ && Exec("COMMIT")) return;
+  const std::string why = failed_ ? "a write of it failed" : sqlite3_errmsg(db_);
+  if (!sqlite3_get_autocommit(db_)) Exec("ROLLBACK");
+  failed_ = false;
+  Log::Error("preference store: a transaction in " + file_.string() + " is rolled back (" + why +
+             "); the values stored before stay");
+}
+
+PrefStore::Transaction::Transaction(PrefStore& store)
+    : store_(store), exceptions_(std::uncaught_exceptions()) {
+  if (!store_.isOpen()) return;  // its writes throw on their own
+  store_.Begin();
+  joined_ = true;
+}
+
+PrefStore::Transaction::~Transaction() {
+  if (joined_) store_.End(std::uncaught_exceptions() > exceptions_);
 }
 
 bool PrefStore::HasKey(const std::string& key) const {
@@ -226,8 +277,8 @@ void PrefStore::SetInt(const std::string& key, int value) {
 }
 void PrefStore::SetFloat(const std::string& key, float value) {
   if (!std::isfinite(value))
-    throw PrefStoreError("preference store: refused to write " + key + " = " + FloatText(value) +
-                         ": not a finite number");
+    Refuse("preference store: refused to write " + key + " = " + FloatText(value) +
+           ": not a finite number");
   Write(key, Type::Float, FloatText(value));
 }
 void PrefStore::SetString(const std::string& key, const std::string& value) {

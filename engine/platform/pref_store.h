@@ -11,9 +11,9 @@ struct sqlite3;
 namespace engine {
 
 // The persistent preference store: ints, floats and strings by key, in one SQLite file
-// in the data folder. Every write is committed at once, so a value written is there
-// for the next run even if this one is killed. Statements bind their values; keys
-// never become SQL.
+// in the data folder. A write outside a Transaction is committed at once, so a value
+// written is there for the next run even if this one is killed. Statements bind their
+// values; keys never become SQL.
 //
 // A value that cannot be kept is never dropped quietly: a write that fails (a full disk,
 // a store another program changed, a float that is not finite) throws PrefStoreError to
@@ -69,6 +69,27 @@ class PrefStore {
   // Every key in key order.
   std::vector<Entry> Entries() const;
 
+  // Writes that belong together (a purchase's price and its ownership flag) are kept
+  // together: the writes made while a Transaction lives are committed as one when the
+  // outermost one ends, so a kill at any moment leaves all of them or none. Reads inside
+  // see the pending writes. Transactions nest; an inner one only joins the outer. When
+  // an exception leaves any of them, the whole batch is rolled back when the outermost
+  // ends, so the values stored before stay.
+  class Transaction {
+   public:
+    // Throws PrefStoreError when the store cannot begin one (another program holds it).
+    explicit Transaction(PrefStore& store = Get());
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+   private:
+    PrefStore& store_;
+    bool joined_ = false;  // false on a store that was not open
+    int exceptions_;       // in flight when it began
+  };
+  bool inTransaction() const { return depth_ > 0; }
+
   // "KEY=int:V", "KEY=float:V" or "KEY=string:V", as the command line gives them.
   bool SetFromAssignment(const std::string& assignment, std::string& error);
   static const char* TypeName(Type type);
@@ -84,11 +105,17 @@ class PrefStore {
   std::optional<Stored> Read(const std::string& key) const;
   void Unreadable(const std::string& key, const Stored& stored, Type asked) const;
   void Write(const std::string& key, Type type, const std::string& text);
+  [[noreturn]] void Refuse(const std::string& why);
+  void Begin();
+  void End(bool failed);
+  bool Exec(const char* sql);
 
   sqlite3* db_ = nullptr;
   std::filesystem::path file_;
   std::string error_;
   mutable std::set<std::string> warned_;  // keys already reported unreadable
+  int depth_ = 0;                         // Transactions alive
+  bool failed_ = false;                   // an exception left one of them
 };
 
 }  // namespace engine

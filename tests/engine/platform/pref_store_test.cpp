@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "tests/support/temp_dir.h"
+
 namespace {
 namespace fs = std::filesystem;
 using engine::PrefStore;
@@ -22,17 +24,16 @@ void Sql(const fs::path& file, const std::string& sql) {
 }
 
 struct PrefStoreTest : ::testing::Test {
-  fs::path dir =
-      fs::temp_directory_path() / ("sr-prefs-" + std::to_string(::getpid()) + "-" +
-                                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  test::TempDir folder{"prefs"};
+  const fs::path& dir = folder.path();
   PrefStore store;
-  PrefStoreTest() {
-    fs::remove_all(dir);
-    EXPECT_TRUE(store.Open(dir));
-  }
-  ~PrefStoreTest() override {
-    store.Close();
-    fs::remove_all(dir);
+  PrefStoreTest() { EXPECT_TRUE(store.Open(dir)); }
+  ~PrefStoreTest() override { store.Close(); }
+  // What another connection, as the next run, reads.
+  int Committed(const std::string& key) {
+    PrefStore next;
+    EXPECT_TRUE(next.Open(dir));
+    return next.GetInt(key, -1);
   }
 };
 
@@ -141,6 +142,70 @@ TEST_F(PrefStoreTest, AWriteThatCannotBeKeptThrowsAndTheOldValueStays) {
         << e.what();
   }
   EXPECT_EQ(store.GetFloat("totalCash"), 250.0f);
+}
+
+TEST_F(PrefStoreTest, ATransactionCommitsItsWritesAsOneWhenTheOutermostEnds) {
+  {
+    PrefStore::Transaction outer(store);
+    store.SetInt("a", 1);
+    {
+      PrefStore::Transaction inner(store);
+      store.SetInt("b", 2);
+    }
+    EXPECT_EQ(store.GetInt("b"), 2) << "reads see the pending writes";
+    EXPECT_EQ(Committed("a"), -1) << "nothing is committed while the outermost lives";
+  }
+  EXPECT_EQ(Committed("a"), 1);
+  EXPECT_EQ(Committed("b"), 2);
+  EXPECT_FALSE(store.inTransaction());
+  store.SetInt("c", 3);
+  EXPECT_EQ(Committed("c"), 3) << "a write outside is committed at once";
+}
+
+TEST_F(PrefStoreTest, AFailedWriteOrAnExceptionRollsTheWholeTransactionBack) {
+  store.SetInt("a", 1);
+  // An exception out of an inner transaction, caught inside the outer one.
+  {
+    PrefStore::Transaction outer(store);
+    store.SetInt("a", 2);
+    try {
+      PrefStore::Transaction inner(store);
+      store.SetInt("b", 2);
+      throw std::runtime_error("the purchase gave up");
+    } catch (const std::runtime_error&) {
+    }
+  }
+  EXPECT_EQ(store.GetInt("a"), 1);
+  EXPECT_FALSE(store.HasKey("b"));
+  // A refused value, caught: the rest of the batch is refused too and nothing stays.
+  {
+    PrefStore::Transaction batch(store);
+    store.SetInt("a", 3);
+    EXPECT_THROW(store.SetFloat("cash", NAN), PrefStoreError);
+    EXPECT_THROW(store.SetInt("b", 3), PrefStoreError);
+  }
+  EXPECT_EQ(store.GetInt("a"), 1);
+  EXPECT_EQ(Committed("a"), 1);
+  EXPECT_FALSE(store.HasKey("b"));
+  store.SetInt("b", 4);
+  EXPECT_EQ(Committed("b"), 4) << "the next write goes through again";
+}
+
+TEST_F(PrefStoreTest, ATransactionThatCannotBeginThrowsAndOneOnAClosedStoreIsNone) {
+  // Another program holds the write lock for longer than the store waits.
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(store.file().string().c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  EXPECT_THROW(PrefStore::Transaction blocked(store), PrefStoreError);
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  EXPECT_FALSE(store.inTransaction());
+  store.Close();
+  {
+    PrefStore::Transaction none(store);
+    EXPECT_FALSE(store.inTransaction());
+    EXPECT_THROW(store.SetInt("a", 1), PrefStoreError);
+  }
 }
 
 TEST_F(PrefStoreTest, CommandLineAssignments) {
