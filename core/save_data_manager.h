@@ -4,6 +4,8 @@
 // length of a run: the chosen character and level and the tutorial step.
 #include <string>
 
+#include "engine/platform/pref_store.h"
+
 class SaveDataManager {
  public:
   // Settings: on exactly when the stored string is "On".
@@ -28,6 +30,10 @@ class SaveDataManager {
   static bool CharacterBoughtStatus(int ID);
   // "IsCharacterBought" followed by the ID in decimal.
   static std::string PurchaseKey(int ID);
+
+  // Keeps the store writes of one event of the game (a purchase, a claimed reward, a won
+  // level) together while it lives: a kill at any moment leaves all of them or none.
+  using Transaction = engine::PrefStore::Transaction;
 
   // In-memory values, from program start to its end.
   static inline int CharacterID = 0;

@@ -139,8 +139,12 @@ void MainMenueManager::BuyCharacter() {
   UIManagerMainMenue& ui = *uIManagerMainMenue;
   const Character& character = OnShow();
   if (SaveDataManager::totalCash() >= static_cast<float>(character.CharacterPrice)) {
-    AddCash(-character.CharacterPrice);
-    SaveDataManager::BuyCharacter(true, character.ID);
+    {
+      // The price is paid exactly when the character is owned.
+      SaveDataManager::Transaction purchase;
+      AddCash(-character.CharacterPrice);
+      SaveDataManager::BuyCharacter(true, character.ID);
+    }
     ShowLabel(ui.CharacterPriceText, false);
     Show(ui.NextCharacterSelectionButton, true);
     Show(ui.BuyCharacterButton, false);

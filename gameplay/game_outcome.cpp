@@ -17,17 +17,21 @@ engine::Routine GameManager::LevelComplete(float Waite) {
   // Winning the newest unlocked level unlocks the next one. The level after the last
   // is 0 whatever the stored progress says: progress kept from a longer table must not
   // send the next load past the end of this one.
-  const int current = SaveDataManager::CurrentLevel;
-  const int completed = SaveDataManager::TotalCompletedLevels();
-  const int rows = static_cast<int>(LevelManager.size());
-  if (current == completed)
-    SaveDataManager::set_TotalCompletedLevels(std::min(completed + 1, rows - 1));
-  SaveDataManager::CurrentLevel = current + 1 < rows ? current + 1 : 0;
-  if (!tutorialGamePlay->IsGameTutorialCompleted()) {
-    if (SaveDataManager::TutorialCurrentStep == 5)
-      tutorialGamePlay->ActivateStep(6);
-    else if (SaveDataManager::TutorialCurrentStep == 10)
-      tutorialGamePlay->ActivateStep(11);
+  {
+    // The unlocked level and a tutorial completed by this win are stored together.
+    SaveDataManager::Transaction completion;
+    const int current = SaveDataManager::CurrentLevel;
+    const int completed = SaveDataManager::TotalCompletedLevels();
+    const int rows = static_cast<int>(LevelManager.size());
+    if (current == completed)
+      SaveDataManager::set_TotalCompletedLevels(std::min(completed + 1, rows - 1));
+    SaveDataManager::CurrentLevel = current + 1 < rows ? current + 1 : 0;
+    if (!tutorialGamePlay->IsGameTutorialCompleted()) {
+      if (SaveDataManager::TutorialCurrentStep == 5)
+        tutorialGamePlay->ActivateStep(6);
+      else if (SaveDataManager::TutorialCurrentStep == 10)
+        tutorialGamePlay->ActivateStep(11);
+    }
   }
   PlaySound("GameComplete");
 }

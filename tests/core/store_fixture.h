@@ -1,28 +1,21 @@
 #pragma once
-// A fresh preference store in a temporary folder for each test.
+// A fresh preference store in a working folder of the test's own.
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <string>
 
 #include "engine/platform/pref_store.h"
+#include "tests/support/temp_dir.h"
 
 namespace test {
 
 class FreshStore : public ::testing::Test {
  protected:
-  std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                              ("sr-store-" + std::to_string(::getpid()) + "-" +
-                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  TempDir folder{"store"};
+  const std::filesystem::path& dir = folder.path();
   engine::PrefStore& store = engine::PrefStore::Get();
-  FreshStore() {
-    std::filesystem::remove_all(dir);
-    store.Open(dir);
-  }
-  ~FreshStore() override {
-    store.Close();
-    std::filesystem::remove_all(dir);
-  }
+  FreshStore() { EXPECT_TRUE(store.Open(dir)) << store.error(); }
+  ~FreshStore() override { store.Close(); }
 };
 
 }  // namespace test
