@@ -79,8 +79,8 @@ TEST(MainMenuScenario, TheMapOpensTheChosenLevel) {
 
 // Three hours away (less the half second the first run lasted) earn 49 cash.
 TEST(MainMenuScenario, TheWelcomeBackRewardPaysForTimeAway) {
-  const auto data = std::filesystem::temp_directory_path() / "sr-welcome-back-data";
-  std::filesystem::remove_all(data);
+  const test::TempDir store("welcome-back");
+  const auto data = store / "data";
   auto first = RunScenario("menu_leave.txt", {"--scene", "1", "--data-dir", data.string(),
                                               "--clock", "2026-03-01T10:00:00Z"});
   ASSERT_EQ(first.status, 0) << first.output;
@@ -96,7 +96,6 @@ TEST(MainMenuScenario, TheWelcomeBackRewardPaysForTimeAway) {
   EXPECT_TRUE(Shown(collected, "/Canvas/MainMenuePanel"));
   EXPECT_EQ(collected["store"]["totalCash"]["value"], 149.0);
   EXPECT_EQ(TextOf(collected, "/Canvas/CashCounter/TotalCash"), "149");
-  std::filesystem::remove_all(data);
 }
 
 }  // namespace

@@ -31,8 +31,8 @@ int Differing(const test::Picture& a, const test::Picture& b) {
 TEST(MainMenuScreenshots, ShowEveryScreenInTheSkin) {
   if (!test::HasXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
   const fs::path dir = test::ScreenshotFolder("main_menu");
-  const fs::path data = fs::temp_directory_path() / "sr-menu-screenshots-data";
-  fs::remove_all(data);
+  const test::TempDir store("menu-screenshots");
+  const fs::path data = store / "data";
   auto leave = test::RunScenario("menu_leave.txt", {"--scene", "1", "--data-dir", data.string(),
                                                     "--clock", "2026-03-01T10:00:00Z"});
   ASSERT_EQ(leave.status, 0) << leave.output;
@@ -53,7 +53,6 @@ TEST(MainMenuScreenshots, ShowEveryScreenInTheSkin) {
           "NextOfSelection\nwait 0.5\nscreenshot map.png\ndump map.json\nquit\n",
       "--scene 1 --pref TutorialCompleted=int:1 --clock 2026-03-01T13:00:00Z --data-dir " +
           data.string());
-  fs::remove_all(data);
   ASSERT_EQ(status, 0) << test::ReadText(dir / "stderr.txt") << test::ReadText(dir / "log.txt");
   auto shot = [&](const std::string& name) {
     return Shot{test::LoadPicture(dir / (name + ".png")),

@@ -4,7 +4,6 @@
 // or any other content root, copied for each case, broken by JSON edits, then
 // validated with the checks under test.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -19,6 +18,7 @@
 #include "engine/reflect/type_builder.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
+#include "temp_dir.h"
 
 namespace test {
 
@@ -61,8 +61,6 @@ class AuthoringContent {
     (void)registered;
     std::filesystem::copy(source, root_, std::filesystem::copy_options::recursive);
   }
-  ~AuthoringContent() { std::filesystem::remove_all(root_); }
-
   void Apply(const ContentEdit& edit) {
     const auto path = root_ / edit.file;
     nlohmann::json j = nlohmann::json::parse(std::ifstream(path));
@@ -99,14 +97,8 @@ class AuthoringContent {
   const std::filesystem::path& root() const { return root_; }
 
  private:
-  static std::string TestName() {
-    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    std::replace(name.begin(), name.end(), '/', '-');
-    return name;
-  }
-
-  std::filesystem::path root_ = std::filesystem::temp_directory_path() /
-                                ("sr-authoring-" + std::to_string(::getpid()) + "-" + TestName());
+  TempDir folder_{"authoring"};
+  std::filesystem::path root_ = folder_ / "content";
 };
 
 }  // namespace test

@@ -1,7 +1,6 @@
 #include "practice_content.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -10,6 +9,8 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
+#include "temp_dir.h"
+
 namespace test {
 namespace fs = std::filesystem;
 
@@ -17,9 +18,7 @@ namespace {
 // A copy of the shipped content, removed when the test program ends. Files are hard
 // links where the file system allows, so the copy is cheap.
 struct ContentCopy {
-  explicit ContentCopy(const std::string& name)
-      : path(fs::temp_directory_path() / ("sr-" + name + "-" + std::to_string(::getpid()))) {
-    fs::remove_all(path);
+  explicit ContentCopy(const std::string& name) : folder(name), path(folder / "content") {
     std::error_code linked;
     fs::copy(SR_CONTENT_DIR, path,
              fs::copy_options::recursive | fs::copy_options::create_hard_links, linked);
@@ -27,10 +26,6 @@ struct ContentCopy {
       fs::remove_all(path);
       fs::copy(SR_CONTENT_DIR, path, fs::copy_options::recursive);
     }
-  }
-  ~ContentCopy() {
-    std::error_code ignored;
-    fs::remove_all(path, ignored);
   }
   // Puts `from` in place of the copy's file `relative`. The old file is removed first:
   // a hard link into the shipped content would otherwise be written through.
@@ -40,6 +35,7 @@ struct ContentCopy {
     fs::remove(target);
     fs::copy_file(from, target);
   }
+  TempDir folder;
   fs::path path;
 };
 
@@ -61,14 +57,13 @@ std::vector<std::string> GameplayArgs(const std::string& content, std::vector<st
 }  // namespace
 
 const std::string& PracticeContent() {
-  static const ContentCopy copy = [] {
-    ContentCopy made("practice");
+  static const ContentCopy copy("practice");
+  static const std::string path = [] {
     for (const auto& entry : fs::recursive_directory_iterator(SR_PRACTICE_LEVEL_DIR))
       if (entry.is_regular_file())
-        made.Replace(fs::relative(entry.path(), SR_PRACTICE_LEVEL_DIR).string(), entry.path());
-    return made;
+        copy.Replace(fs::relative(entry.path(), SR_PRACTICE_LEVEL_DIR).string(), entry.path());
+    return copy.path.string();
   }();
-  static const std::string path = copy.path.string();
   return path;
 }
 

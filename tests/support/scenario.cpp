@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -53,13 +52,9 @@ std::string ScenarioRun::Log() const {
 
 ScenarioRun RunScenario(const std::string& script, const std::vector<std::string>& extraArgs,
                         const std::vector<std::string>& expectedErrors) {
-  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
   ScenarioRun run;
-  run.workDir = (fs::temp_directory_path() / ("sr-scenario-" + std::to_string(::getpid()) + "-" +
-                                              info->test_suite_name() + "-" + info->name()))
-                    .string();
-  fs::remove_all(run.workDir);
-  fs::create_directories(run.workDir);
+  run.folder = std::make_shared<TempDir>("scenario");
+  run.workDir = run.folder->path().string();
   std::string scriptPath = script;
   if (script.find('\n') != std::string::npos) {
     scriptPath = run.workDir + "/script.txt";

@@ -1,8 +1,11 @@
 #pragma once
 // Runs the real game executable headless on the real content with a scenario script.
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
+
+#include "temp_dir.h"
 
 namespace test {
 
@@ -13,6 +16,9 @@ inline constexpr const char* kTestDevice = "--device memory=8000,cpus=8";
 
 struct ScenarioRun {
   int status = -1;
+  // The run's working folder (its data, log and dumps): removed with the last copy of
+  // the run when the test passes, kept when it fails.
+  std::shared_ptr<TempDir> folder;
   std::string workDir;
   std::string output;  // standard error and the log
   nlohmann::json Dump(const std::string& file) const;

@@ -12,12 +12,15 @@ namespace test {
 namespace fs = std::filesystem;
 
 namespace {
+// Long parametrised names would pass the file system's limit on one name's length.
+constexpr size_t kLongestLabel = 120;
+
 std::string TestLabel() {
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
   std::string name = info ? std::string(info->test_suite_name()) + "-" + info->name() : "program";
   std::replace_if(
-      name.begin(), name.end(), [](char c) { return !std::isalnum(c) && c != '-'; }, '_');
-  return name;
+      name.begin(), name.end(), [](unsigned char c) { return !std::isalnum(c) && c != '-'; }, '_');
+  return name.substr(0, kLongestLabel);
 }
 }  // namespace
 

@@ -15,6 +15,7 @@
 #include "engine/content/content_library.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -224,7 +225,8 @@ TEST_F(ShippedAnimators, TheSaddleStaysOnTheHorsesBackInEveryState) {
 
 // A broken animator file names the field at fault.
 TEST(AnimatorAsset, OutOfRangeValuesNameTheirField) {
-  const fs::path root = fs::temp_directory_path() / ("sr-anim-" + std::to_string(::getpid()));
+  const test::TempDir folder("anim");
+  const fs::path& root = folder.path();
   const auto state = [](const std::string& fields) {
     return R"({"states": [{"name": "Walk", )" + fields + "}]}";
   };
@@ -252,7 +254,6 @@ TEST(AnimatorAsset, OutOfRangeValuesNameTheirField) {
       EXPECT_NE(message.find("is outside"), std::string::npos) << message;
     }
   }
-  fs::remove_all(root);
 }
 
 }  // namespace

@@ -135,16 +135,14 @@ TEST(HeadlessRun, BrokenContentExitsWithTheFileObjectAndField) {
 // A field name with an escape sequence and a line feed cannot forge a line or colour
 // the terminal: the message comes out escaped, as in the log.
 TEST(HeadlessRun, ContentErrorsReachTheTerminalEscaped) {
-  const std::filesystem::path content =
-      std::filesystem::temp_directory_path() / ("sr-escaped-" + std::to_string(::getpid()));
-  std::filesystem::remove_all(content);
+  const test::TempDir folder("escaped");
+  const std::filesystem::path content = folder / "content";
   std::filesystem::copy(SR_TEST_DATA_DIR "/broken_content", content,
                         std::filesystem::copy_options::recursive);
   std::ofstream(content / "scenes/boot.json")
       << R"({"objects": [{"name": "Boot", "components": [{"type": "DebuggerObj",
            "fields": {"\u001b[31m\nforged": 3}}]}]})";
   auto run = RunScenario("quit\n", {"--content", content.string()}, {"content error:"});
-  std::filesystem::remove_all(content);
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.output.find('\x1b'), std::string::npos) << run.output;
   EXPECT_NE(run.output.find("content error: scenes/boot.json: object /Boot: field "

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 #include <vector>
+#include "tests/support/temp_dir.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -33,11 +34,9 @@ TEST(LogEscaping, ControlCharactersAndBrokenTextBecomeVisibleEscapes) {
 }
 
 struct LogFileTest : ::testing::Test {
-  fs::path path = fs::temp_directory_path() / ("sr-log-" + std::to_string(::getpid()) + ".txt");
-  ~LogFileTest() override {
-    engine::Log::Close();
-    fs::remove(path);
-  }
+  test::TempDir folder{"log"};
+  fs::path path = folder / "log.txt";
+  ~LogFileTest() override { engine::Log::Close(); }
   std::vector<std::string> Lines() {
     std::ifstream in(path);
     std::vector<std::string> lines;

@@ -15,6 +15,7 @@
 #include "engine/reflect/template.h"
 #include "engine/reflect/type_builder.h"
 #include "engine/scene/world.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -59,16 +60,14 @@ void RegisterTypes() {
 constexpr const char* kSound = R"("target": "/A", "list": ["/A"], "needs": {"mark": "/A"})";
 
 struct ChecksFixture : ::testing::Test {
-  fs::path root =
-      fs::temp_directory_path() / ("sr-checks-" + std::to_string(::getpid()) + "-" +
-                                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  test::TempDir folder{"checks"};
+  const fs::path& root = folder.path();
   engine::ContentChecks checks;
 
   ChecksFixture() {
     RegisterTypes();
     checks.Add(engine::CheckRequiredFields);
   }
-  ~ChecksFixture() override { fs::remove_all(root); }
 
   void Write(const std::string& path, const std::string& text) {
     fs::create_directories((root / path).parent_path());

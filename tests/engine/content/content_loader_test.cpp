@@ -13,6 +13,7 @@
 #include "engine/content/validate.h"
 #include "engine/scene/world.h"
 #include "recorder.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -21,9 +22,10 @@ using test::Recorder;
 
 // A content root in a fresh temporary folder, written from inline files.
 struct ContentFixture : ::testing::Test {
-  fs::path root =
-      fs::temp_directory_path() / ("sr-content-" + std::to_string(::getpid()) + "-" +
-                                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  test::TempDir folder{"content"};
+  // A folder of its own inside, so a test may put files beside the root.
+  const fs::path root = folder / "content";
+  ContentFixture() { fs::create_directories(root); }
   void Write(const std::string& path, const std::string& text) {
     fs::create_directories((root / path).parent_path());
     std::ofstream(root / path) << text;
@@ -32,7 +34,6 @@ struct ContentFixture : ::testing::Test {
     Write("scenes/build.json", R"({"scenes": ["scenes/main.json"]})");
     Write("scenes/main.json", "{\"objects\": " + objects + "}");
   }
-  ~ContentFixture() override { fs::remove_all(root); }
 };
 
 struct Loaded {
@@ -288,7 +289,7 @@ TEST_F(ContentFixture, AssetsAreCheckedOnceTheirFieldsAreRead) {
 // Links are followed before the check, so neither a link to a file nor one to a folder
 // outside the root leads out of it; a link that stays inside is fine.
 TEST_F(ContentFixture, ContentPathsResolveInsideTheRootOnly) {
-  const fs::path outside = root.string() + "-outside";
+  const fs::path outside = folder / "outside";
   fs::create_directories(outside);
   std::ofstream(outside / "t.json") << R"({"name": "Out"})";
   Write("templates/in.json", R"({"name": "In"})");
@@ -316,7 +317,6 @@ TEST_F(ContentFixture, ContentPathsResolveInsideTheRootOnly) {
       EXPECT_NE(e.problem().find(c.problem), std::string::npos) << e.what();
     }
   }
-  fs::remove_all(outside);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "log_messages.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -44,9 +45,8 @@ std::string LevelTemplate(float rockX = 2) {
 // A content root holding the level, baked or not, and a world to start it in.
 class BakedLevel : public ::testing::Test {
  public:
-  fs::path root =
-      fs::temp_directory_path() / ("sr-baked-" + std::to_string(::getpid()) + "-" +
-                                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  test::TempDir folder{"baked"};
+  const fs::path& root = folder.path();
   const std::string level = "templates/levels/meadow.json";
   const std::string baked = "templates/levels/meadow.navmesh";
 
@@ -54,7 +54,6 @@ class BakedLevel : public ::testing::Test {
     fs::create_directories(root / "templates/levels");
     WriteLevel(LevelTemplate());
   }
-  ~BakedLevel() override { fs::remove_all(root); }
 
   void WriteLevel(const std::string& json) { std::ofstream(root / level) << json; }
   // Bakes the level as it stands into its file, as bake-navmesh does.

@@ -23,11 +23,10 @@ struct Mutant {
 
 class PracticeLevelMutant : public ::testing::TestWithParam<Mutant> {
  protected:
-  fs::path content = fs::temp_directory_path() /
-                     ("sr-mutant-" + std::to_string(::getpid()) + "-" + GetParam().name);
+  test::TempDir folder{"mutant"};
+  const fs::path content = folder / "content";
 
   void SetUp() override {
-    fs::remove_all(content);
     fs::copy(test::PracticeContent(), content, fs::copy_options::recursive);
     const fs::path level = content / "templates/levels/practice_level.json";
     nlohmann::json root = nlohmann::json::parse(std::ifstream(level));
@@ -35,7 +34,6 @@ class PracticeLevelMutant : public ::testing::TestWithParam<Mutant> {
       if (child["name"] == GetParam().object) GetParam().mutate(child["components"][0]["fields"]);
     std::ofstream(level) << root.dump(1);
   }
-  void TearDown() override { fs::remove_all(content); }
 };
 
 // Each of these once crashed the navigation build or ran it for tens of seconds.

@@ -6,13 +6,15 @@
 #include <fstream>
 
 #include "engine/content/content_library.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 namespace fs = std::filesystem;
 
 // The game cannot start without its identifier and screen, so the file must be there.
 TEST(AppSettingsTest, LoadsFromContentAndRefusesAMissingFile) {
-  const fs::path root = fs::temp_directory_path() / ("sr-app-" + std::to_string(::getpid()));
+  const test::TempDir folder("app");
+  const fs::path& root = folder.path();
   fs::create_directories(root / "assets");
   {
     engine::ContentLibrary library(root);
@@ -33,7 +35,6 @@ TEST(AppSettingsTest, LoadsFromContentAndRefusesAMissingFile) {
   engine::AppSettings restored;
   restored.identifier = before;
   engine::AppInfo::Set(restored);
-  fs::remove_all(root);
 }
 
 }  // namespace

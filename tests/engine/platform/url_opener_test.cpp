@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "engine/base/log.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -46,8 +47,8 @@ TEST(UrlOpenerTest, RecordsWhatItHandsOverWithoutLaunchingHeadless) {
 
 // A link from a downloaded file cannot write log lines of its own or drive the terminal.
 TEST(UrlOpenerTest, ARefusedLinkIsLoggedAsOneEscapedLine) {
-  const auto path = std::filesystem::temp_directory_path() /
-                    ("sr-url-log-" + std::to_string(::getpid()) + ".txt");
+  const test::TempDir folder("url-log");
+  const auto path = folder / "log.txt";
   std::string error;
   ASSERT_TRUE(engine::Log::OpenFile(path.string(), error)) << error;
   EXPECT_FALSE(engine::Url::Open("javascript:x\n0\t0.000\terror\tforged\x1b[2J"));
@@ -55,7 +56,6 @@ TEST(UrlOpenerTest, ARefusedLinkIsLoggedAsOneEscapedLine) {
   std::ifstream in(path);
   std::stringstream text;
   text << in.rdbuf();
-  std::filesystem::remove(path);
   EXPECT_NE(text.str().find("\twarning\trefused to open a link that is not http, https or market: "
                             "\"javascript:x\\n0\\t0.000\\terror\\tforged\\e[2J\"\n"),
             std::string::npos)

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <string>
 
+#include "temp_dir.h"
 #include "windowed.h"
 
 namespace {
@@ -19,11 +20,7 @@ using test::Picture;
 
 // The shipped content with a quality list of one level, smoothed or not. Files are hard
 // links where the file system allows; the list is written as a file of its own.
-fs::path ContentWithOneLevel(bool smooth) {
-  const fs::path content =
-      fs::temp_directory_path() /
-      ("sr-edge-smoothing-" + std::to_string(::getpid()) + (smooth ? "-smooth" : "-plain"));
-  fs::remove_all(content);
+void CopyContentWithOneLevel(const fs::path& content, bool smooth) {
   std::error_code linked;
   fs::copy(SR_CONTENT_DIR, content,
            fs::copy_options::recursive | fs::copy_options::create_hard_links, linked);
@@ -33,14 +30,14 @@ fs::path ContentWithOneLevel(bool smooth) {
   std::ofstream(list) << R"({"type": "QualityLevels", "fields": {"levels": [{"name": "Only", )"
                       << R"("shadows": true, "shadowResolution": 2048, "msaa": 0, "smoothEdges": )"
                       << (smooth ? "true" : "false") << "}]}}\n";
-  return content;
 }
 
 Picture Shoot(const fs::path& dir, bool smooth) {
-  const fs::path content = ContentWithOneLevel(smooth);
+  const test::TempDir folder(smooth ? "edge-smoothing-smooth" : "edge-smoothing-plain");
+  const fs::path content = folder / "content";
+  CopyContentWithOneLevel(content, smooth);
   const int status = test::RunWindowed(dir, "frames 10\nscreenshot shot.png\nquit\n",
                                        "--scene 3 --seed 1 --content " + content.string());
-  fs::remove_all(content);
   EXPECT_EQ(status, 0) << test::ReadText(dir / "stderr.txt") << test::ReadText(dir / "log.txt");
   return test::LoadPicture(dir / "shot.png");
 }
