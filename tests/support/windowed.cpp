@@ -5,6 +5,8 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -45,8 +47,20 @@ double Shot::Share(const std::string& path, const std::function<bool(Rgb)>& test
   return 0;
 }
 
+bool XvfbRequired(const char* ci) {
+  if (!ci) return false;
+  std::string value = ci;
+  std::transform(value.begin(), value.end(), value.begin(),
+                 [](unsigned char c) { return std::tolower(c); });
+  return value != "" && value != "0" && value != "false";
+}
+
 bool HasXvfb() {
-  return std::system("command -v xvfb-run > /dev/null 2>&1") == 0;
+  if (std::system("command -v xvfb-run > /dev/null 2>&1") == 0) return true;
+  if (XvfbRequired(std::getenv("CI")))
+    ADD_FAILURE() << "xvfb-run is not installed, and a CI run must take the screenshots "
+                     "(install xvfb and xauth)";
+  return false;
 }
 
 fs::path ScreenshotFolder(const std::string& name) {

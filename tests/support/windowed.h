@@ -66,7 +66,13 @@ struct Shot {
   }
 };
 std::string ReadText(const std::filesystem::path& file);
+// Whether windowed tests can run here: xvfb-run is installed. Where it is not they
+// skip, except under CI, where the screenshots are part of what the run must check: the
+// calling test then fails, with the reason, before it skips.
 bool HasXvfb();
+// Whether a missing xvfb-run fails the test, for the value of the CI variable (null
+// when it is not set): any value but "", "0" or "false" means a CI run.
+bool XvfbRequired(const char* ci);
 
 struct WindowSize {
   int width = 1280, height = 720;
