@@ -1,10 +1,13 @@
 #!/usr/bin/env python3
 """Checks that the committed content is what its generator scripts write today.
 
-    python3 tools/check_generated.py [REPO_ROOT]
+    python3 tools/check_generated.py [REPO_ROOT] [--only NAME]
+    python3 tools/check_generated.py --list
 
-Runs every generator into a fresh folder and compares each file it writes with the
-one it replaces (under content/, or the test fixture it writes). PNG files are compared by their header and decompressed image
+Runs every generator (or the one named, e.g. "gameplay_scene" for
+tools/make_gameplay_scene.py) into a fresh folder and compares each file it writes
+with the one it replaces (under content/, or the test fixture it writes). --list
+prints the names, one a line, for the build to make one test of each. PNG files are compared by their header and decompressed image
 data, so a different zlib on another machine does not count as a change. Exit 1
 with the stale files named, and the command that brings them up to date.
 """
@@ -71,10 +74,32 @@ def stale_files(repo, generator, target, out):
                 yield relative
 
 
+def name_of(generator):
+    """The generator's name: its script's without the folder, "make_" and ".py"."""
+    stem = os.path.basename(generator.split()[0])[:-len(".py")]
+    return stem[len("make_"):] if stem.startswith("make_") else stem
+
+
 def main():
-    repo = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..")
+    args = sys.argv[1:]
+    if args == ["--list"]:
+        for generator, _ in GENERATORS:
+            print(name_of(generator))
+        return
+    only = None
+    if "--only" in args:
+        at = args.index("--only")
+        if at + 1 >= len(args):
+            sys.exit("--only needs a generator's name (see --list)")
+        only = args[at + 1]
+        del args[at:at + 2]
+        if only not in [name_of(g) for g, _ in GENERATORS]:
+            sys.exit("no generator %s (see --list)" % only)
+    repo = args[0] if args else os.path.join(os.path.dirname(__file__), "..")
     failed = False
     for generator, folder in GENERATORS:
+        if only and name_of(generator) != only:
+            continue
         with tempfile.TemporaryDirectory() as out:
             for relative in sorted(stale_files(repo, generator, folder, out)):
                 print("%s/%s differs from what %s writes; run python3 %s" % (folder, relative, generator, generator))
