@@ -115,7 +115,7 @@ class PrefStore {
   std::string error_;
   mutable std::set<std::string> warned_;  // keys already reported unreadable
   int depth_ = 0;                         // Transactions alive
-  bool failed_ = false;                   // an exception left one of them
+  bool failed_ = false;                   // a write of the batch failed, or an exception left it
 };
 
 }  // namespace engine
