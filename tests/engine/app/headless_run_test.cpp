@@ -183,8 +183,10 @@ TEST(HeadlessRun, TheDumpSurvivesBytesThatAreNotUtf8) {
 // The run's log is checked for error lines whether or not the run ends well: here the
 // store is unreadable, which is logged and the run goes on with an empty store.
 TEST(HeadlessRun, AScenarioFailsOnAnErrorLineItDoesNotDeclare) {
-  static const std::string data = testing::TempDir() + "sr-unreadable-store";
-  std::filesystem::create_directories(data);
+  const test::TempDir folder("unreadable-store");
+  // Static, for the failure checks cannot reach a local.
+  static std::string data;
+  data = folder.path().string();
   std::ofstream(data + "/prefs.sqlite") << "not a database";
   EXPECT_NONFATAL_FAILURE(RunScenario("quit\n", {"--data-dir", data}),
                           "the run logged an error it was not expected to");
@@ -193,7 +195,6 @@ TEST(HeadlessRun, AScenarioFailsOnAnErrorLineItDoesNotDeclare) {
   EXPECT_EQ(declared.status, 0) << declared.output;
   EXPECT_NONFATAL_FAILURE(RunScenario("quit\n", {}, {"an error never logged"}),
                           "the run logged no error with: an error never logged");
-  std::filesystem::remove_all(data);
 }
 
 }  // namespace
