@@ -17,8 +17,9 @@ void OnRowWrite(void*, int, const char*, const char*, sqlite3_int64) {
   if (--writesLeft == 0) ::raise(SIGKILL);
 }
 
-// Every connection opened in the child watches its writes; the store's own is one.
-int WatchWrites(sqlite3* db, const char**, const sqlite3_api_routines*) {
+// Every connection opened in the child watches its writes; the store's own is one. The
+// signature is the one SQLite calls an automatic extension through.
+int WatchWrites(sqlite3* db, char**, const sqlite3_api_routines*) {
   sqlite3_update_hook(db, OnRowWrite, nullptr);
   return SQLITE_OK;
 }
