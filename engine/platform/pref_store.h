@@ -74,7 +74,8 @@ class PrefStore {
   // outermost one ends, so a kill at any moment leaves all of them or none. Reads inside
   // see the pending writes. Transactions nest; an inner one only joins the outer. When
   // an exception leaves any of them, the whole batch is rolled back when the outermost
-  // ends, so the values stored before stay.
+  // ends, so the values stored before stay. Keep one within a single call: held across
+  // a routine's wait, it would take in every write of the frames between.
   class Transaction {
    public:
     // Throws PrefStoreError when the store cannot begin one (another program holds it).
