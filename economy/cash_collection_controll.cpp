@@ -31,6 +31,20 @@ void CashCollectionControll::OnEnable() {
   for (int i = 0; i < count; ++i) BurstOut(i);
   // With no pieces there is nothing to share out.
   pricepercash = count > 0 ? totalCash / static_cast<float>(count) : 0.0f;
+  runReward_ = totalCash;
+}
+
+// Leaving the complete screen (HOME, NEXT) or quitting while coins fly destroys them
+// with their tweens. The HUD may be gone already, so the rest goes straight to the store.
+void CashCollectionControll::OnDestroy() {
+  if (const float rest = Outstanding(); rest != 0)
+    SaveDataManager::set_totalCash(SaveDataManager::totalCash() + rest);
+}
+
+// Whole while nothing has landed, so a reward left at once is credited exactly.
+float CashCollectionControll::Outstanding() const {
+  if (index2 >= pieceCount()) return 0;
+  return runReward_ - static_cast<float>(index2) * pricepercash;
 }
 
 // The callbacks hold a Ref, so a group destroyed mid-run is left alone.

@@ -6,7 +6,9 @@
 // The cash-fly animation of a reward. Its children are the cash pieces: on each enable
 // they burst out of StartingPosition to their resting layout, then fly one by one to
 // TargetPosition; every arrival pulses the counter (TargetPosition's parent), plays the
-// counting sound (the group's audio source) and credits totalCash / pieces.
+// counting sound (the group's audio source) and credits totalCash / pieces. A reward on
+// show is the player's however soon its screen is left: what has not landed when the
+// group goes with its scene is credited then.
 class CashCollectionControll : public engine::Component {
  public:
   int index = 0;   // next piece to burst out
@@ -19,6 +21,7 @@ class CashCollectionControll : public engine::Component {
   engine::Ref<engine::SceneObject> StartingPosition;
 
   void OnEnable() override;
+  void OnDestroy() override;
   // Hides the group and pauses its counting sound.
   void Deactive();
 
@@ -28,4 +31,8 @@ class CashCollectionControll : public engine::Component {
   void PulseCounter();
   void Arrive();
   int pieceCount() const;
+  // The part of this run's reward that no arrival has credited yet.
+  float Outstanding() const;
+
+  float runReward_ = 0;  // totalCash as the run started
 };

@@ -10,6 +10,7 @@
 #include "engine/platform/pref_store.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/text.h"
+#include "frontend/tutorial_main_menu.h"
 
 namespace {
 constexpr const char* kKey = "OfflineTimer";
@@ -63,11 +64,15 @@ int OfflineReward::MinutesAway() const {
 
 void OfflineReward::WelcomeBack() {
   currentDate = PackedDateTime::Unpack(NowPacked(), OffsetAt);
-  const int minutes = MinutesAway();
+  // While the tutorial leads through the shop, neither the welcome-back panel nor the
+  // home screen may take touches over it. The stored moment stays, so the time away is
+  // paid at the next start of the menu.
+  const bool held = TutorialMainMenu::IsLeadingThroughTheShop();
+  const int minutes = held ? 0 : MinutesAway();
   const int reward = OfflineRewardCash(minutes);
   if (minutes <= 0) {
     panel->SetActive(false);
-    panelMenu->SetActive(true);
+    if (!held) panelMenu->SetActive(true);
   } else {
     panel->SetActive(true);
     StoreNow();

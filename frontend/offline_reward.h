@@ -3,7 +3,8 @@
 // the stored moment into cash (1000 per 3600 minutes) and, when any time has passed,
 // shows the welcome-back panel with the amount. Collecting plays the cash-fly group,
 // which credits it. The stored moment moves to now whenever the panel is shown and
-// when the application quits.
+// when the application quits. While the tutorial leads through the shop the check
+// leaves the screen to it and the time away waits.
 #include <cstdint>
 #include <string>
 

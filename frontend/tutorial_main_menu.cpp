@@ -40,8 +40,12 @@ void TutorialMainMenu::Initiallize() {
   IsTutorialStarted();
   if (gameSettings->IsTutorialCompletedForTestingOnly) TutorialCompeltedForTesting();
   if (gameSettings->IsAllLevelsCompeletedForTestingOnly) AllLevelsCompeltedForTesting();
-  // A completed tutorial applies no step, whatever the counter says.
-  if (!IsGameTutorialCompleted() && SaveDataManager::TutorialCurrentStep == 6) OpenShopForStep6();
+  if (IsLeadingThroughTheShop()) OpenShopForStep6();
+}
+
+// A completed tutorial applies no step, whatever the counter says.
+bool TutorialMainMenu::IsLeadingThroughTheShop() {
+  return SaveDataManager::IsTutorialCompleted() != 1 && SaveDataManager::TutorialCurrentStep == 6;
 }
 
 void TutorialMainMenu::OpenShopForStep6() {

@@ -24,6 +24,10 @@ class TutorialMainMenu : public engine::Component {
   // Marks the tutorial as started while it is not completed.
   void IsTutorialStarted();
   void ActivateStep(int steps);
+  // The player is back from the first won level with the tutorial under way: the menu
+  // opens on the shop, and the screen is the tutorial's (only the control its hand
+  // points at is usable) until it leaves the menu.
+  static bool IsLeadingThroughTheShop();
   void DeActivateHandGestor(engine::Ref<engine::SceneObject> gestor);
   void TutorialCompeltedForTesting();
   void AllLevelsCompeltedForTesting();

@@ -44,6 +44,8 @@ void CutSceneController::SetCutSceneStoryText() {
 }
 
 void CutSceneController::DestroyCutScene() {
+  if (ended_) return;
+  ended_ = true;
   FadeIn();
   Hud().CutSceneStoryPanel->SetActive(false);
   Hud().gamePlay.SkipCutSceneButton->SetActive(false);

@@ -117,4 +117,30 @@ TEST_F(CashFlyTest, WithoutTheGameplayHudTheStoreIsCredited) {
   EXPECT_EQ(hud->gamePlay.textCash->text, "");
 }
 
+// The group goes with its scene (HOME on the complete screen, or quitting) at some point
+// of its run: what has not landed is credited then, so the reward is paid whole, once.
+TEST_F(CashFlyTest, AGroupDestroyedMidRunStillPaysTheWholeRewardOnce) {
+  struct Case {
+    float seconds;  // of the run before it goes
+    int landed;     // pieces credited by then
+  } cases[] = {{0, 0}, {1.4f, 1}, {1.5f, 3} /* hidden, the last piece in flight */, {3, 4}};
+  for (const Case& c : cases) {
+    SceneObject* run = world.CreateObject("CashGroup");
+    run->SetActive(false);
+    for (int i = 0; i < 4; ++i) world.CreateObject("Piece", &run->transform());
+    auto* cash = run->AddComponent<CashCollectionControll>();
+    cash->TargetPosition = target;
+    cash->StartingPosition = start;
+    cash->totalCash = 10;
+    const float before = SaveDataManager::totalCash();
+    run->SetActive(true);
+    for (float t = 0; t < c.seconds; t += kFrame) world.Step(kFrame);
+    EXPECT_EQ(cash->index2, c.landed) << c.seconds;
+    world.DestroyNow(run);
+    EXPECT_FLOAT_EQ(SaveDataManager::totalCash() - before, 10) << c.seconds;
+    for (int i = 0; i < 300; ++i) world.Step(kFrame);
+    EXPECT_FLOAT_EQ(SaveDataManager::totalCash() - before, 10) << "nothing more lands";
+  }
+}
+
 }  // namespace

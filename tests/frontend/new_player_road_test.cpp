@@ -7,16 +7,11 @@
 
 #include <string>
 
+#include "new_player_first_level.h"
 #include "scenario.h"
 
 namespace {
 using nlohmann::json;
-
-constexpr const char* kToTheFirstLevel =
-    "wait 5\n"
-    "dump menu.json\n"
-    "tap /Canvas/MainMenuePanel/PlayButton\n"
-    "wait 8\n";
 
 int SceneOf(const json& dump) {
   return dump["scenes"][0]["buildIndex"].get<int>();
@@ -29,10 +24,8 @@ int Step(const json& dump) {
 }
 
 TEST(NewPlayerRoad, FromTheBootSceneToTheSecondLevelTheTutorialGuidesEveryStep) {
-  const auto run = test::RunScenario(std::string(kToTheFirstLevel) +
-                                         test::ScenarioPart("bot_broken_starlight_tutorial.txt") +
-                                         test::ScenarioText("new_player_road.txt"),
-                                     {"--scene", "0"});
+  const auto run = test::RunScenario(
+      test::NewPlayerFirstLevel() + test::ScenarioText("new_player_road.txt"), {"--scene", "0"});
   ASSERT_EQ(run.status, 0) << run.output;
   EXPECT_EQ(SceneOf(run.Dump("menu.json")), 1) << "the loading bar hands over to the menu";
 

@@ -141,6 +141,31 @@ TEST_F(OfflineRewardTest, CollectingPlaysTheCashFlyAndReturnsToTheMenuHalfASecon
   EXPECT_FLOAT_EQ(SaveDataManager::totalCash(), 125);
 }
 
+// Back from the first won level, the tutorial has hidden the home screen for the shop:
+// the check leaves both screens as they are and keeps the time away for the next start
+// of the menu, once the tutorial is done.
+TEST_F(OfflineRewardTest, WhileTheTutorialLeadsThroughTheShopTheRewardWaits) {
+  StoreMomentSecondsAgo(90 * 60);
+  const std::string moment = store.GetString("OfflineTimer");
+  panel->SetActive(true);  // as authored
+  SaveDataManager::TutorialCurrentStep = 6;
+  Check();
+  SaveDataManager::TutorialCurrentStep = 0;
+  EXPECT_FALSE(panel->activeSelf());
+  EXPECT_FALSE(panelMenu->activeSelf());
+  EXPECT_EQ(label->text, "0");
+  EXPECT_EQ(cash->totalCash, 0);
+  EXPECT_EQ(store.GetString("OfflineTimer"), moment);
+
+  SaveDataManager::set_IsTutorialCompleted(1);
+  SaveDataManager::TutorialCurrentStep = 6;  // a counter left over once it is done
+  MakeReward();
+  Check();
+  SaveDataManager::TutorialCurrentStep = 0;
+  EXPECT_TRUE(panel->activeSelf());
+  EXPECT_EQ(label->text, "25");
+}
+
 TEST_F(OfflineRewardTest, AStoredTextThatIsNoMomentCountsAsNoTimeAway) {
   store.SetString("OfflineTimer", "yesterday");
   testing::internal::CaptureStderr();

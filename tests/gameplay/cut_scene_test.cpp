@@ -157,4 +157,40 @@ INSTANTIATE_TEST_SUITE_P(Flags, CutSceneEndings,
                                   (std::get<1>(info.param) ? "Skipped" : "Ended");
                          });
 
+// The ways the end of the level-complete cut scene can come more than once in a play:
+// the skip command and the timeline's own end, in one frame.
+struct Ends {
+  const char* name;
+  int skipsBefore;   // skip commands before the timeline's end
+  int timelineEnds;  // ends from the timeline
+  int skipsAfter;    // skip commands after it, in the same frame
+};
+
+class CutSceneEndsOnce : public CutSceneTest, public ::testing::WithParamInterface<Ends> {};
+
+TEST_P(CutSceneEndsOnce, AndTheWinAdvancesTheProgressOnce) {
+  const Ends& ends = GetParam();
+  LevelManager* row = game->LevelManager[0].get();
+  game->LevelManager = {row, row, row};  // room to move on twice
+  SaveDataManager::CurrentLevel = 0;
+  CutSceneController& scene = *cutScenes[1];
+  scene.IsLevelCompleteCutScene = true;
+  Play(1);
+  for (int i = 0; i < ends.skipsBefore; ++i) game->ButtonsClicked("SkipCutScene");
+  for (int i = 0; i < ends.timelineEnds; ++i) scene.DestroyCutScene();
+  for (int i = 0; i < ends.skipsAfter; ++i) game->ButtonsClicked("SkipCutScene");
+  Frames(12);
+  EXPECT_TRUE(Shown(hud->levelComplete.panel));
+  EXPECT_EQ(SaveDataManager::TotalCompletedLevels(), 1);
+  EXPECT_EQ(SaveDataManager::CurrentLevel, 1);
+  SaveDataManager::CurrentLevel = 0;
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, CutSceneEndsOnce,
+                         ::testing::Values(Ends{"TwoSkips", 2, 0, 0},
+                                           Ends{"SkipAndTimeline", 1, 1, 0},
+                                           Ends{"TimelineAndSkip", 0, 1, 1},
+                                           Ends{"TimelineTwice", 0, 2, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
