@@ -76,7 +76,6 @@ void BrokenStarlightManager::Start() {
   if (auto* fly = Hud().FlyButton->GetComponent<engine::EventTrigger>()) fly->SetEnabled(false);
   DangerImg = Hud().DangerPanel;
   SetPath();
-  Invoke("CloseMount", 10);
 }
 
 void BrokenStarlightManager::HookHud() {
@@ -96,8 +95,12 @@ void BrokenStarlightManager::SetPlayerSpawnPosition() {
   level_steps::PlaceCharacters(*this, *PlayerPos, *HorsePos);
   engine::Log::Info("Done");
   RidingOption = &HorsePart(3, "the horse's riding option");
+  // The unicorn lies inside the net's cords, and its riding zone reaches past them: a
+  // rider let on now would get off inside the net, where only the hand can reach.
+  CloseMount();
 }
 
+// Until the net bursts and shows it again.
 void BrokenStarlightManager::CloseMount() {
   // The riding option is taken once the characters are placed.
   if (RidingOption) RidingOption->SetActive(false);

@@ -49,6 +49,8 @@ class BrokenStarlightManager : public engine::Component {
   void Start() override;
 
   void SetPlayerSpawnPosition();
+  // Hides the riding option: the trapped unicorn is not to be mounted before the net
+  // bursts, which shows it again.
   void CloseMount();
   void Picking(bool Picking);
   void itemPicked(bool Picked);

@@ -119,6 +119,25 @@ TEST(BrokenStarlightBot, WorkingTheNetByHandTightensItAndLosesTheUnicorn) {
       << "the coins of the walk, and no reward";
 }
 
+// The net's cords stand this far from the unicorn at its heart.
+constexpr float kCords = 1.95f;
+
+TEST(BrokenStarlightBot, TheTrappedUnicornOffersNoRideSoNoOneGetsInsideTheNet) {
+  auto run = Play("bot_broken_starlight_trapped.txt");
+  ASSERT_EQ(run.status, 0) << run.output;
+  for (const char* name : {"at_rim.json", "mount_tried.json", "off_tried.json"}) {
+    SCOPED_TRACE(name);
+    const json dump = run.Dump(name);
+    EXPECT_FALSE(Hud(dump, "MountButton"));
+    EXPECT_FALSE(Hud(dump, "DismountButton"));
+    ASSERT_FALSE(ObjectAt(dump, "/RiderHorse/Rider").is_null()) << "the rider is not in the saddle";
+    EXPECT_GT(Distance(dump, "/RiderHorse/Rider", "/RiderHorse/Horse"), kCords)
+        << "the rider stays outside the cords";
+  }
+  EXPECT_LT(Distance(run.Dump("at_rim.json"), "/RiderHorse/Rider", "/RiderHorse/Horse"), 3.0f)
+      << "the run reached the net";
+}
+
 int Step(const json& dump) {
   return dump["statics"]["SaveDataManager.TutorialCurrentStep"].get<int>();
 }

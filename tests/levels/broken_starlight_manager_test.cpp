@@ -121,7 +121,7 @@ class BrokenStarlightTest : public test::GameplayScene {
   }
 };
 
-TEST_F(BrokenStarlightTest, TheFirstFrameSetsUpTheMeterAndPathThenPlacesAndLaterHidesTheMount) {
+TEST_F(BrokenStarlightTest, TheFirstFrameSetsUpTheMeterAndPathThenPlacesAndHidesTheMount) {
   EXPECT_TRUE(meter->activeSelf());
   EXPECT_FLOAT_EQ(level->currentHealth, 50);
   EXPECT_FLOAT_EQ(hud->healthBar->fillAmount(), 0.5f);
@@ -138,10 +138,8 @@ TEST_F(BrokenStarlightTest, TheFirstFrameSetsUpTheMeterAndPathThenPlacesAndLater
   EXPECT_EQ(Rider().transform().position(), Vec3(4, 0, 2));
   EXPECT_EQ(Horse().transform().position(), Vec3(10, 0, 10));
   EXPECT_EQ(level->RidingOption.get(), ridingOption);
-  EXPECT_TRUE(ridingOption->activeSelf());
-  Seconds(9.6f);
-  EXPECT_TRUE(ridingOption->activeSelf());
-  Seconds(0.1f);  // 10 s after the first frame
+  EXPECT_FALSE(ridingOption->activeSelf()) << "the trapped unicorn offers no ride";
+  Seconds(10);
   EXPECT_FALSE(ridingOption->activeSelf());
 }
 
@@ -235,7 +233,7 @@ TEST_F(BrokenStarlightTest, HoldingTheLaserFillsAfterADelayAndAReleaseKeepsTheVa
 }
 
 TEST_F(BrokenStarlightTest, AFullMeterBreaksTheNetAndOffersTheRideWithoutEndingTheLevel) {
-  Seconds(10.5f);  // past the mount's hiding
+  Seconds(10.5f);  // placed, the riding option long hidden
   AtTheNetWithTheStick();
   level->LaserButtonDown();
   level->LaserButtonDown();  // a second press starts no second routine
