@@ -152,24 +152,34 @@ void BrokenStarlightManager::ShowLaserButton(bool show) {
   laserButtonObj->SetActive(show);
 }
 
+// A finger may still be on a hold button the zones hide, and a hidden button hears no
+// lift: the hold ends as the button goes, so the meter stops with the rider out of its
+// reach instead of running on under the button that takes its place.
+void BrokenStarlightManager::HideHoldButton(engine::SceneObject& button,
+                                            void (BrokenStarlightManager::*release)()) {
+  const bool held = button.activeSelf() && laserCoroutine;
+  button.SetActive(false);
+  if (held) (this->*release)();
+}
+
 void BrokenStarlightManager::ActionButtonControl() {
   if (IsinRange) {
     if (!IsitemPicked)
-      ShowLaserButton(false);
+      HideHoldButton(*laserButtonObj, &BrokenStarlightManager::LaserButtonUp);
     else if (!HandButtonObj->activeSelf())
       ShowLaserButton(true);
   } else if (laserButtonObj->activeSelf()) {
-    ShowLaserButton(false);
+    HideHoldButton(*laserButtonObj, &BrokenStarlightManager::LaserButtonUp);
   }
 }
 
 void BrokenStarlightManager::HandButtonControl() {
   if (IsinCheck) {
-    ShowLaserButton(false);
+    HideHoldButton(*laserButtonObj, &BrokenStarlightManager::LaserButtonUp);
     HandButtonObj->SetActive(true);
     return;
   }
-  HandButtonObj->SetActive(false);
+  HideHoldButton(*HandButtonObj, &BrokenStarlightManager::HandButtonUp);
   if (IsitemPicked && IsinRange) ShowLaserButton(true);
 }
 

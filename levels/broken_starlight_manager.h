@@ -87,4 +87,6 @@ class BrokenStarlightManager : public engine::Component {
   // and the level falls quiet.
   void StopMeter();
   void ShowLaserButton(bool show);
+  // Hides `button` for the zones, running `release` when a finger still held it.
+  void HideHoldButton(engine::SceneObject& button, void (BrokenStarlightManager::*release)());
 };

@@ -330,6 +330,43 @@ TEST_F(BrokenStarlightTest, EitherReleaseStopsWhicheverMeterRoutineRuns) {
   EXPECT_FLOAT_EQ(level->currentHealth, filled);
 }
 
+// A hidden button hears no lift of the finger still on it, so the zones hiding a held
+// button end its hold.
+TEST_F(BrokenStarlightTest, AHeldButtonTheZonesHideEndsItsHold) {
+  struct Case {
+    const char* held;
+    bool pressHand;
+    bool range, check;  // the zones after the press
+  };
+  const Case cases[] = {
+      {"HAND, stepping back into laser range", true, true, false},
+      {"HAND, stepping back out of both zones", true, false, false},
+      {"LASER, stepping up into the hand's reach", false, true, true},
+      {"LASER, stepping back out of range", false, false, false},
+  };
+  Seconds(0.4f);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.held);
+    level->currentHealth = 50;
+    AtTheNetWithTheStick();
+    level->IsCheck(c.pressHand);
+    level->HandButtonControl();
+    Pointer(c.pressHand ? hud->gamePlay.HandButton : hud->gamePlay.LaserButton,
+            engine::PointerCall::Down);
+    Seconds(1);
+    level->inRange(c.range);
+    level->ActionButtonControl();
+    level->IsCheck(c.check);
+    level->HandButtonControl();
+    EXPECT_FALSE(level->laserCoroutine);
+    EXPECT_EQ(SoundsOn(), 0);
+    const float kept = level->currentHealth;
+    EXPECT_NE(kept, 50) << "the hold worked the meter";
+    Seconds(2);
+    EXPECT_FLOAT_EQ(level->currentHealth, kept);
+  }
+}
+
 TEST_F(BrokenStarlightTest, TheRideButtonWinsWheneverItIsClicked) {
   Seconds(0.4f);
   game->IsPathEnable = true;
