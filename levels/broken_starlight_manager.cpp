@@ -100,7 +100,6 @@ void BrokenStarlightManager::SetPlayerSpawnPosition() {
   CloseMount();
 }
 
-// Until the net bursts and shows it again.
 void BrokenStarlightManager::CloseMount() {
   // The riding option is taken once the characters are placed.
   if (RidingOption) RidingOption->SetActive(false);
