@@ -76,7 +76,6 @@ void BrokenStarlightManager::Start() {
   if (auto* fly = Hud().FlyButton->GetComponent<engine::EventTrigger>()) fly->SetEnabled(false);
   DangerImg = Hud().DangerPanel;
   SetPath();
-  Invoke("CloseMount", 10);
 }
 
 void BrokenStarlightManager::HookHud() {
@@ -96,6 +95,9 @@ void BrokenStarlightManager::SetPlayerSpawnPosition() {
   level_steps::PlaceCharacters(*this, *PlayerPos, *HorsePos);
   engine::Log::Info("Done");
   RidingOption = &HorsePart(3, "the horse's riding option");
+  // The unicorn lies inside the net's cords, and its riding zone reaches past them: a
+  // rider let on now would get off inside the net, where only the hand can reach.
+  CloseMount();
 }
 
 void BrokenStarlightManager::CloseMount() {
@@ -149,24 +151,34 @@ void BrokenStarlightManager::ShowLaserButton(bool show) {
   laserButtonObj->SetActive(show);
 }
 
+// A finger may still be on a hold button the zones hide, and a hidden button hears no
+// lift: the hold ends as the button goes, so the meter stops with the rider out of its
+// reach instead of running on under the button that takes its place.
+void BrokenStarlightManager::HideHoldButton(engine::SceneObject& button,
+                                            void (BrokenStarlightManager::*release)()) {
+  const bool held = button.activeSelf() && laserCoroutine;
+  button.SetActive(false);
+  if (held) (this->*release)();
+}
+
 void BrokenStarlightManager::ActionButtonControl() {
   if (IsinRange) {
     if (!IsitemPicked)
-      ShowLaserButton(false);
+      HideHoldButton(*laserButtonObj, &BrokenStarlightManager::LaserButtonUp);
     else if (!HandButtonObj->activeSelf())
       ShowLaserButton(true);
   } else if (laserButtonObj->activeSelf()) {
-    ShowLaserButton(false);
+    HideHoldButton(*laserButtonObj, &BrokenStarlightManager::LaserButtonUp);
   }
 }
 
 void BrokenStarlightManager::HandButtonControl() {
   if (IsinCheck) {
-    ShowLaserButton(false);
+    HideHoldButton(*laserButtonObj, &BrokenStarlightManager::LaserButtonUp);
     HandButtonObj->SetActive(true);
     return;
   }
-  HandButtonObj->SetActive(false);
+  HideHoldButton(*HandButtonObj, &BrokenStarlightManager::HandButtonUp);
   if (IsitemPicked && IsinRange) ShowLaserButton(true);
 }
 

@@ -49,6 +49,8 @@ class BrokenStarlightManager : public engine::Component {
   void Start() override;
 
   void SetPlayerSpawnPosition();
+  // Hides the riding option: the trapped unicorn is not to be mounted before the net
+  // bursts, which shows it again.
   void CloseMount();
   void Picking(bool Picking);
   void itemPicked(bool Picked);
@@ -85,4 +87,6 @@ class BrokenStarlightManager : public engine::Component {
   // and the level falls quiet.
   void StopMeter();
   void ShowLaserButton(bool show);
+  // Hides `button` for the zones, running `release` when a finger still held it.
+  void HideHoldButton(engine::SceneObject& button, void (BrokenStarlightManager::*release)());
 };

@@ -5,6 +5,8 @@
 #include "engine/base/vector_text.h"
 #include "engine/camera/camera_rig.h"
 #include "engine/physics/box_collider.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
@@ -30,6 +32,16 @@ void SetStreamLens() {
     rig->lens.fieldOfView = 60;
   }
 }
+
+// The horse stays behind unseen: its body goes from sight, and its colliders and rigid
+// body from the physics, so nothing bumps into, stands on or pushes a horse that is
+// not there to see.
+void HideHorse(engine::SceneObject& horse) {
+  if (engine::Transform* body = horse.transform().GetChild(0)) body->gameObject().SetActive(false);
+  for (engine::Collider* collider : horse.GetComponentsInChildren<engine::Collider>(true))
+    collider->SetEnabled(false);
+  if (auto* rigidbody = horse.GetComponent<engine::Rigidbody>()) rigidbody->SetEnabled(false);
+}
 }  // namespace
 
 void ShimmeringStream::Awake() {
@@ -46,13 +58,12 @@ void ShimmeringStream::Start() {
   level_steps::OnClick(*this, *Hud().gamePlay.PlayerJumpButton, [this] { JumpButtonFn(); });
 }
 
-// The rider crosses alone: the horse's body stays hidden, and the rider's trigger box
-// and tag are what the breaking rocks react to.
+// The rider crosses alone: the horse stays hidden, and the rider's trigger box and tag
+// are what the breaking rocks react to.
 void ShimmeringStream::SetPlayerSpawnPosition() {
   if (!level_steps::PlaceCharacters(*this, *PlayerPos, *HorsePos)) return;
   GameManager& game = *GameManager::Instance;
-  if (engine::Transform* body = game.ActiveHorse->transform().GetChild(0))
-    body->gameObject().SetActive(false);
+  HideHorse(game.ActiveHorse->gameObject());
   level_steps::MakeTriggerBody(game.ActivePlayer->gameObject(), "Player");
   game.RespawnPoint = PlayerPos->transform().position();
 }

@@ -85,6 +85,7 @@ void WhisperingManager::CollideWithFailed() {
 
 void WhisperingManager::HoldHorse(float yaw) {
   Horse->RequiredComponent<engine::Rigidbody>("Rigidbody").SetIsKinematic(true);
+  Horse->RequiredComponent<engine::AnimalController>("AnimalController").SetEnabled(false);
   Horse->transform().SetLocalPosition(engine::Vec3(0.0f));
   Horse->transform().SetLocalRotation(engine::Euler({0, yaw, 0}));
 }

@@ -45,7 +45,8 @@ class WhisperingManager : public engine::Component {
   engine::Routine LevelFailed();
   // The horse stands idle and is taken under `holder`...
   void CalmHorseInto(engine::SceneObject& holder);
-  // ...then held there, its physics still, at local position zero turned `yaw`
-  // degrees about the vertical.
+  // ...then held there at local position zero turned `yaw` degrees about the vertical,
+  // its physics still and its controller off, which would otherwise keep it to the
+  // ground found under it or walk it on with the rider's stick.
   void HoldHorse(float yaw);
 };

@@ -119,6 +119,47 @@ TEST(BrokenStarlightBot, WorkingTheNetByHandTightensItAndLosesTheUnicorn) {
       << "the coins of the walk, and no reward";
 }
 
+TEST(BrokenStarlightBot, SteppingBackWithTheFingerOnHandStopsTheMeterAndTheLevelGoesOn) {
+  auto run = Play("bot_broken_starlight_step_back.txt");
+  ASSERT_EQ(run.status, 0) << run.output;
+  const json working = run.Dump("working.json");
+  EXPECT_TRUE(Hud(working, "HandButton"));
+  EXPECT_LT(Meter(working), 0.5f);
+
+  const json steppedBack = run.Dump("stepped_back.json");
+  EXPECT_TRUE(Hud(steppedBack, "LaserButton")) << "LASER took HAND's place";
+  EXPECT_FALSE(Hud(steppedBack, "HandButton"));
+  EXPECT_FALSE(Shown(steppedBack, At("Sounds/HandWorkSound")));
+  const float kept = Meter(steppedBack);
+  EXPECT_GT(kept, 0.0f);
+
+  const json later = run.Dump("later.json");
+  EXPECT_FLOAT_EQ(Meter(run.Dump("released.json")), kept);
+  EXPECT_FLOAT_EQ(Meter(later), kept) << "nothing held, nothing drains";
+  EXPECT_FALSE(Shown(later, At("CutScenes/LevelFailedCutScene")));
+  EXPECT_FALSE(Shown(later, "/Canvas/LevelFailedPanel"));
+  EXPECT_TRUE(Shown(later, "/RiderHorse/Horse"));
+}
+
+// The net's cords stand this far from the unicorn at its heart.
+constexpr float kCords = 1.95f;
+
+TEST(BrokenStarlightBot, TheTrappedUnicornOffersNoRideSoNoOneGetsInsideTheNet) {
+  auto run = Play("bot_broken_starlight_trapped.txt");
+  ASSERT_EQ(run.status, 0) << run.output;
+  for (const char* name : {"at_rim.json", "mount_tried.json", "off_tried.json"}) {
+    SCOPED_TRACE(name);
+    const json dump = run.Dump(name);
+    EXPECT_FALSE(Hud(dump, "MountButton"));
+    EXPECT_FALSE(Hud(dump, "DismountButton"));
+    ASSERT_FALSE(ObjectAt(dump, "/RiderHorse/Rider").is_null()) << "the rider is not in the saddle";
+    EXPECT_GT(Distance(dump, "/RiderHorse/Rider", "/RiderHorse/Horse"), kCords)
+        << "the rider stays outside the cords";
+  }
+  EXPECT_LT(Distance(run.Dump("at_rim.json"), "/RiderHorse/Rider", "/RiderHorse/Horse"), 3.0f)
+      << "the run reached the net";
+}
+
 int Step(const json& dump) {
   return dump["statics"]["SaveDataManager.TutorialCurrentStep"].get<int>();
 }

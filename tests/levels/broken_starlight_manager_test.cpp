@@ -121,7 +121,7 @@ class BrokenStarlightTest : public test::GameplayScene {
   }
 };
 
-TEST_F(BrokenStarlightTest, TheFirstFrameSetsUpTheMeterAndPathThenPlacesAndLaterHidesTheMount) {
+TEST_F(BrokenStarlightTest, TheFirstFrameSetsUpTheMeterAndPathThenPlacesAndHidesTheMount) {
   EXPECT_TRUE(meter->activeSelf());
   EXPECT_FLOAT_EQ(level->currentHealth, 50);
   EXPECT_FLOAT_EQ(hud->healthBar->fillAmount(), 0.5f);
@@ -138,10 +138,8 @@ TEST_F(BrokenStarlightTest, TheFirstFrameSetsUpTheMeterAndPathThenPlacesAndLater
   EXPECT_EQ(Rider().transform().position(), Vec3(4, 0, 2));
   EXPECT_EQ(Horse().transform().position(), Vec3(10, 0, 10));
   EXPECT_EQ(level->RidingOption.get(), ridingOption);
-  EXPECT_TRUE(ridingOption->activeSelf());
-  Seconds(9.6f);
-  EXPECT_TRUE(ridingOption->activeSelf());
-  Seconds(0.1f);  // 10 s after the first frame
+  EXPECT_FALSE(ridingOption->activeSelf()) << "the trapped unicorn offers no ride";
+  Seconds(10);
   EXPECT_FALSE(ridingOption->activeSelf());
 }
 
@@ -235,7 +233,7 @@ TEST_F(BrokenStarlightTest, HoldingTheLaserFillsAfterADelayAndAReleaseKeepsTheVa
 }
 
 TEST_F(BrokenStarlightTest, AFullMeterBreaksTheNetAndOffersTheRideWithoutEndingTheLevel) {
-  Seconds(10.5f);  // past the mount's hiding
+  Seconds(10.5f);  // placed, the riding option long hidden
   AtTheNetWithTheStick();
   level->LaserButtonDown();
   level->LaserButtonDown();  // a second press starts no second routine
@@ -330,6 +328,43 @@ TEST_F(BrokenStarlightTest, EitherReleaseStopsWhicheverMeterRoutineRuns) {
   EXPECT_GT(filled, kept);
   Seconds(1);
   EXPECT_FLOAT_EQ(level->currentHealth, filled);
+}
+
+// A hidden button hears no lift of the finger still on it, so the zones hiding a held
+// button end its hold.
+TEST_F(BrokenStarlightTest, AHeldButtonTheZonesHideEndsItsHold) {
+  struct Case {
+    const char* held;
+    bool pressHand;
+    bool range, check;  // the zones after the press
+  };
+  const Case cases[] = {
+      {"HAND, stepping back into laser range", true, true, false},
+      {"HAND, stepping back out of both zones", true, false, false},
+      {"LASER, stepping up into the hand's reach", false, true, true},
+      {"LASER, stepping back out of range", false, false, false},
+  };
+  Seconds(0.4f);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.held);
+    level->currentHealth = 50;
+    AtTheNetWithTheStick();
+    level->IsCheck(c.pressHand);
+    level->HandButtonControl();
+    Pointer(c.pressHand ? hud->gamePlay.HandButton : hud->gamePlay.LaserButton,
+            engine::PointerCall::Down);
+    Seconds(1);
+    level->inRange(c.range);
+    level->ActionButtonControl();
+    level->IsCheck(c.check);
+    level->HandButtonControl();
+    EXPECT_FALSE(level->laserCoroutine);
+    EXPECT_EQ(SoundsOn(), 0);
+    const float kept = level->currentHealth;
+    EXPECT_NE(kept, 50) << "the hold worked the meter";
+    Seconds(2);
+    EXPECT_FLOAT_EQ(level->currentHealth, kept);
+  }
 }
 
 TEST_F(BrokenStarlightTest, TheRideButtonWinsWheneverItIsClicked) {

@@ -137,6 +137,35 @@ TEST(PathOfLightBot, RidingOffTheGlowsEdgeFailsAndStoresNothing) {
   EXPECT_FALSE(Shown(failed, In("/StarCrystals"))) << "a lost ride gathers no more crystals";
 }
 
+TEST(PathOfLightBot, RidingBesideTheGlowToItsEndWinsNothing) {
+  const auto run = Play("bot_path_of_light_beside.txt");
+  ASSERT_EQ(run.status, 0) << run.output;
+  for (const char* name : {"at_end.json", "later.json"}) {
+    SCOPED_TRACE(name);
+    const json dump = run.Dump(name);
+    EXPECT_TRUE(Shown(dump, In("/GateZone"))) << "the gate was never passed";
+    EXPECT_FALSE(Script(dump, "isChecked").get<bool>());
+    EXPECT_FALSE(Shown(dump, In("/StarRingZone"))) << "the glow's end sleeps";
+    EXPECT_FALSE(Shown(dump, In("/CutScenes/LevelCompleteCutScene")));
+    EXPECT_FALSE(Shown(dump, In("/CutScenes/LevelFailedCutScene")));
+    EXPECT_FALSE(Horse(dump, "isKinematic").get<bool>()) << "the ride goes on";
+    EXPECT_FALSE(Shown(dump, "/Canvas/LevelCompletePanel"));
+    EXPECT_FALSE(dump["store"].contains("TotalCompletedLevels"));
+    const json crystals =
+        FieldOf(ObjectAt(dump, In("/StarCrystals")), "CollectableController", "AllCollectables");
+    EXPECT_EQ(crystals.size(), 6u);
+    for (const json& item : crystals) {
+      for (const json& component : ObjectAt(dump, item.get<std::string>())["components"]) {
+        if (component["type"] == "BoxCollider") {
+          EXPECT_FALSE(component["enabled"].get<bool>()) << item << " gathers nothing yet";
+        }
+      }
+    }
+  }
+  EXPECT_LT(FlatDistance(run.Dump("at_end.json"), "/RiderHorse/Horse", In("/StarRingZone")), 4.0)
+      << "the ride came to the glow's end";
+}
+
 std::string Prompt(const json& dump) {
   return FieldOf(ObjectAt(dump, "/Canvas/PromptMessage/PromptText"), "Text", "text");
 }

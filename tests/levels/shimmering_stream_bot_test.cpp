@@ -3,6 +3,7 @@
 // the way, straight ahead), so the bots steer with the stick and hop with JUMP or Space.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "practice_content.h"
@@ -144,6 +145,25 @@ TEST(ShimmeringStreamBot, TheRocksButtonBridgesTheStreamAndTheRiderWalksAcross) 
   EXPECT_GT(RiderAxis(crossing, 2), 10.5f) << "over the water";
   EXPECT_NEAR(RiderAxis(crossing, 1), 0.02f, 0.1f) << "on the deck";
   ExpectWon(run);
+}
+
+float FlatDistance(const json& dump, const std::string& a, const std::string& b) {
+  const json p = ObjectAt(dump, a)["position"], q = ObjectAt(dump, b)["position"];
+  return std::hypot(p[0].get<float>() - q[0].get<float>(), p[2].get<float>() - q[2].get<float>());
+}
+
+TEST(ShimmeringStreamBot, TheHiddenHorseNeitherStopsNorYieldsToTheRiderWalkingThroughIt) {
+  auto run = Play("bot_shimmering_stream_hidden_horse.txt");
+  const json atHorse = run.Dump("at_horse.json");
+  EXPECT_LT(FlatDistance(atHorse, kRider, "/RiderHorse/Horse"), 1.0f) << "the rider came to it";
+  const json walkedOn = run.Dump("walked_on.json");
+  for (const json* dump : {&atHorse, &walkedOn}) {
+    EXPECT_FALSE(Shown(*dump, "/RiderHorse/Horse/Body"));
+    EXPECT_LT(FlatDistance(*dump, "/RiderHorse/Horse", In("HorsePos")), 0.01f) << "not pushed";
+  }
+  EXPECT_GT(FlatDistance(walkedOn, kRider, In("PlayerPos")),
+            FlatDistance(walkedOn, In("HorsePos"), In("PlayerPos")) + 2.0f)
+      << "the rider walked on through";
 }
 
 }  // namespace

@@ -54,6 +54,7 @@ TEST(WhisperingBot, FollowsTheTrailToTheHorseAndRidesIntoTheFlower) {
   const json horse = ObjectAt(flower, Part("Flower/Horse"))["position"];
   EXPECT_NEAR(horse[0].get<float>(), heart[0].get<float>(), 0.05f) << "settled in its heart";
   EXPECT_NEAR(horse[2].get<float>(), heart[2].get<float>(), 0.05f);
+  EXPECT_NEAR(horse[1].get<float>(), heart[1].get<float>(), 1e-3f) << "held where it was put";
   EXPECT_TRUE(AnimatorOn(flower, Part("Flower"))) << "the flower closes over the horse";
   EXPECT_FALSE(flower["store"].contains("TotalCompletedLevels"));
   // The ride passed every stardust star: the set is gathered, and wins nothing by itself.
@@ -78,6 +79,9 @@ TEST(WhisperingBot, RidingIntoTheThornsLosesTheHorseAndStoresNothing) {
   EXPECT_TRUE(Shown(caught, Part("FailedObjects/Horse")));
   EXPECT_FALSE(Shown(caught, Part("FailedObjects/Vines")));
   EXPECT_TRUE(Shown(caught, Part("FailedObjects/Cage")));
+  EXPECT_NEAR(ObjectAt(caught, Part("FailedObjects/Horse"))["position"][1].get<float>(),
+              ObjectAt(caught, Part("FailedObjects"))["position"][1].get<float>(), 1e-3f)
+      << "held where it was put";
 
   const json failed = run.Dump("failed.json");
   EXPECT_TRUE(Shown(failed, "/Canvas/LevelFailedPanel"));

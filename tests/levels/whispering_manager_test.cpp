@@ -6,6 +6,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/physics/box_collider.h"
+#include "engine/physics/physics_world.h"
 #include "riding_level_scene.h"
 #include "tests/support/log_messages.h"
 
@@ -159,6 +160,36 @@ TEST_F(WhisperingTest, AtTheFlowerTheHorseSettlesInTurnedRoundAndVanishes) {
   Seconds(0.2f);
   EXPECT_FALSE(Horse().activeSelf());
   EXPECT_EQ(dismounts, 0);
+}
+
+// Ground just under the flower and just over the failure set's mark, in reach of the
+// horse's ground probe: held there, the horse stays at local position zero.
+TEST_F(WhisperingTest, TheHeldHorseStaysWhereEachOutcomePutsIt) {
+  struct Case {
+    const char* outcome;
+    void (WhisperingManager::*collide)();
+    SceneObject* holder;
+    float ground;  // the ground's top, from the holder
+  };
+  const Case cases[] = {
+      {"flower", &WhisperingManager::CollideWithFlower, flower, -0.03f},
+      {"failure set", &WhisperingManager::CollideWithFailed, failedSet, 0.11f},
+  };
+  engine::PhysicsWorld physics(world);  // for the grounds, from here on
+  PlacedWithPath(false);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.outcome);
+    game->ActiveHorse->SetEnabled(true);  // its controller running, as in play
+    SceneObject* ground = Object("Ground");
+    ground->transform().SetPosition(c.holder->transform().position() + Vec3(0, c.ground - 0.5f, 0));
+    ground->AddComponent<engine::BoxCollider>()->SetSize(Vec3(20, 1, 20));
+    (level->*c.collide)();
+    Seconds(0.35f);
+    ASSERT_EQ(Horse().transform().parent(), &c.holder->transform());
+    Frames(30);
+    EXPECT_TRUE(Near(Horse().transform().localPosition(), Vec3(0)))
+        << "moved to " << Horse().transform().localPosition().y << " from the holder";
+  }
 }
 
 // The trapped horse plays its mode, the dismount button is pressed for the rider,

@@ -128,12 +128,19 @@ def _script(op, arg=None):
     return call(L, op, arg, component=SCRIPT)
 
 
+CRYSTALS = L + "/StarCrystals"
+
+
 def gate_zone():
-    # The horse at the gate: the glow takes over from the guidance path, its edges wake.
+    # The horse at the gate: the glow takes over from the guidance path, its edges wake,
+    # and so do its end and its crystals' reach, so only a ride that came through the
+    # gate can win.
     x, z = GLOW[0]
+    reach = [call("%s/Item%d" % (CRYSTALS, k), "SetEnabled", True, component="BoxCollider")
+             for k in range(len(CRYSTALS_AT))]
     return levelkit.zone(L, "GateZone", [x, 1, z + GATE_DEPTH / 2], [WIDTH, 2, GATE_DEPTH], ["Animal"],
                          enter=[_script("CollideChecked", True), call(EDGES, "SetActive", True),
-                                call(HUM, "SetActive", True)], once=True)
+                                call(END, "SetActive", True), *reach, call(HUM, "SetActive", True)], once=True)
 
 
 def end_zone():
@@ -141,7 +148,7 @@ def end_zone():
     return levelkit.zone(L, "StarRingZone", [x, 1, z], [WIDTH + 1, 2, 3], ["Animal"],
                          enter=[_script("LevelComplete"), call(EDGES, "SetActive", False),
                                 call(HUM, "SetActive", False), call(L + "/Sounds/StarChime", "SetActive", True)],
-                         once=True, rotation=[0, _yaw(len(LINE) - 2), 0])
+                         once=True, rotation=[0, _yaw(len(LINE) - 2), 0], active=False)
 
 
 def _yaw(k):
@@ -155,7 +162,7 @@ def edge_zones():
     zones, step = [], 2
     offset = WIDTH / 2 + EDGE_GAP + EDGE_DEPTH / 2
     fail = [_script("LevelFail"), call(EDGES, "SetActive", False), call(END, "SetActive", False),
-            call(L + "/StarCrystals", "SetActive", False), call(HUM, "SetActive", False)]
+            call(CRYSTALS, "SetActive", False), call(HUM, "SetActive", False)]
     first = next(k for k, (x, z) in enumerate(LINE) if z - GLOW[0][1] >= GATE_DEPTH)
     for n, k in enumerate(range(first, len(LINE) - 1, step)):
         j = min(k + step, len(LINE) - 1)
@@ -277,12 +284,18 @@ def wisp():
 
 def star_crystals():
     """Small crystals floating over the glow, each one's reach spanning the light, so
-    a horse kept on the glow gathers them all; the last one wins the level."""
+    a horse kept on the glow gathers them all; the last one wins the level. Their
+    reach sleeps until the gate wakes it."""
     points = [(*LINE[k][:1], _on_ground(*LINE[k]), LINE[k][1], _yaw(k)) for k in CRYSTALS_AT]
     points = [(round(x, 3), y, round(z, 3), yaw) for x, y, z, yaw in points]
-    return levelkit.collectables(L, "StarCrystals", points, levelkit.floating_crystal("crystal_gold"), [WIDTH - 1, 2.5, 1.2],
-                                 half="Half the star crystals gathered: keep to the light!",
-                                 whole="Every star crystal gathered: the path of light is yours!", win=True)
+    group = levelkit.collectables(L, "StarCrystals", points, levelkit.floating_crystal("crystal_gold"),
+                                  [WIDTH - 1, 2.5, 1.2], half="Half the star crystals gathered: keep to the light!",
+                                  whole="Every star crystal gathered: the path of light is yours!", win=True)
+    for item in group["children"]:
+        for c in item["components"]:
+            if c["type"] == "BoxCollider":
+                c["enabled"] = False
+    return group
 
 
 def coins():

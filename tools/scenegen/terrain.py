@@ -65,6 +65,20 @@ class Ground:
     def height(self, x, z):
         return hills(x, z) + (self.shape(x, z) if self.shape else 0.0)
 
+    def surface(self, x, z):
+        """The height of the drawn ground at (x, z): the grid's triangle there, which
+        between grid lines lies a little off `height`."""
+        xs, zs = _lines(FIELD[0], FIELD[1], self.spacing), _lines(FIELD[2], FIELD[3], self.spacing)
+        i = max(k for k in range(len(xs) - 1) if xs[k] <= x)
+        j = max(k for k in range(len(zs) - 1) if zs[k] <= z)
+        u, v = (x - xs[i]) / (xs[i + 1] - xs[i]), (z - zs[j]) / (zs[j + 1] - zs[j])
+        y = lambda a, b: round(self.height(xs[a], zs[b]), 3)
+        # The cell's triangles, as _grid winds them: (i, j) (i, j+1) (i+1, j+1) above its
+        # diagonal, (i, j) (i+1, j+1) (i+1, j) below.
+        if v >= u:
+            return y(i, j) + v * (y(i, j + 1) - y(i, j)) + u * (y(i + 1, j + 1) - y(i, j + 1))
+        return y(i, j) + u * (y(i + 1, j) - y(i, j)) + v * (y(i + 1, j + 1) - y(i + 1, j))
+
     def _grid(self, reach=None):
         """Grid points (x, y, z) by row of z, and its triangles, up out from the
         ground; within `reach` of the field only, when given."""

@@ -42,6 +42,12 @@ def at(xz, lift=0.0):
     return [xz[0], round(GROUND.height(*xz) + lift, 3), xz[1]]
 
 
+def on_surface(xz):
+    """On the drawn ground itself: where the flower and the thorns hold the horse, its
+    hooves stand on the grass."""
+    return [xz[0], round(GROUND.surface(*xz), 3), xz[1]]
+
+
 def yaw_towards(a, b):
     return round(math.degrees(math.atan2(b[0] - a[0], b[1] - a[1])), 2)
 
@@ -119,7 +125,7 @@ def flower():
         obj("Petals", children=petals),
     # Turned back towards the horse's ride, so the horse held in it (turned a half turn
     # again) faces on towards the willow, away from the rider's camera.
-    ], position=at(FLOWER), rotation=[0, round(math.degrees(AHEAD) + 180, 2), 0])
+    ], position=on_surface(FLOWER), rotation=[0, round(math.degrees(AHEAD) + 180, 2), 0])
 
 
 def failure_set():
@@ -129,7 +135,7 @@ def failure_set():
                                                        material=material("painted"))], active=active)
     return obj("FailedObjects", children=[vines("Vines", "thorns_open", True),
                                           vines("Cage", "thorns_closed", False)],
-               position=at(THORNS), rotation=[0, 20, 0])
+               position=on_surface(THORNS), rotation=[0, 20, 0])
 
 
 def willow():
