@@ -50,6 +50,21 @@ float SaveDataManager::totalCash() {
 void SaveDataManager::set_totalCash(float cash) {
   Store().SetFloat("totalCash", cash);
 }
+float SaveDataManager::cashOwed() {
+  return Store().GetFloat("CashOwed", 0.0f);
+}
+void SaveDataManager::set_cashOwed(float owed) {
+  Store().SetFloat("CashOwed", owed);
+}
+// A scene's reward groups pay what they owe as the scene goes, so whatever is owed
+// when the next one starts was left by a run that was killed.
+void SaveDataManager::PayCashOwed() {
+  const float owed = cashOwed();
+  if (owed == 0) return;
+  Transaction pay;
+  set_totalCash(totalCash() + owed);
+  set_cashOwed(0);
+}
 int SaveDataManager::TotalCompletedLevels() {
   return Store().GetInt("TotalCompletedLevels", 0);
 }

@@ -18,6 +18,12 @@ class SaveDataManager {
 
   static float totalCash();
   static void set_totalCash(float cash);
+  // The part of a reward on show that its flying coins have not credited yet. It is
+  // kept beside the cash, so a run killed while the coins fly loses none of it:
+  // PayCashOwed credits it when the next run's menu or level starts.
+  static float cashOwed();
+  static void set_cashOwed(float owed);
+  static void PayCashOwed();
   static int TotalCompletedLevels();
   static void set_TotalCompletedLevels(int level);
   static int IsTutorialCompleted();

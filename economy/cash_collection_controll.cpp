@@ -32,19 +32,25 @@ void CashCollectionControll::OnEnable() {
   // With no pieces there is nothing to share out.
   pricepercash = count > 0 ? totalCash / static_cast<float>(count) : 0.0f;
   runReward_ = totalCash;
+  credited_ = 0;
+  // The reward is the player's from now on, whatever becomes of the run.
+  SaveDataManager::set_cashOwed(Outstanding());
 }
 
 // Leaving the complete screen (HOME, NEXT) or quitting while coins fly destroys them
 // with their tweens. The HUD may be gone already, so the rest goes straight to the store.
 void CashCollectionControll::OnDestroy() {
-  if (const float rest = Outstanding(); rest != 0)
-    SaveDataManager::set_totalCash(SaveDataManager::totalCash() + rest);
+  const float rest = Outstanding();
+  if (rest == 0) return;
+  SaveDataManager::Transaction payment;
+  SaveDataManager::set_totalCash(SaveDataManager::totalCash() + rest);
+  SaveDataManager::set_cashOwed(0);
 }
 
 // Whole while nothing has landed, so a reward left at once is credited exactly.
 float CashCollectionControll::Outstanding() const {
   if (index2 >= pieceCount()) return 0;
-  return runReward_ - static_cast<float>(index2) * pricepercash;
+  return runReward_ - credited_;
 }
 
 // The callbacks hold a Ref, so a group destroyed mid-run is left alone.
@@ -96,7 +102,12 @@ void CashCollectionControll::Arrive() {
   transform().GetChild(index2)->gameObject().SetActive(false);
   ++index2;
   if (index2 >= pieceCount() - 1) Deactive();
-  CreditCash(pricepercash);
+  // The last share is what the others left, so the shares add up to the reward exactly.
+  const float share = index2 >= pieceCount() ? runReward_ - credited_ : pricepercash;
+  credited_ += share;
+  SaveDataManager::Transaction payment;
+  CreditCash(share);
+  SaveDataManager::set_cashOwed(Outstanding());
 }
 
 void CashCollectionControll::Deactive() {

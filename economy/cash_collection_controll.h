@@ -6,9 +6,10 @@
 // The cash-fly animation of a reward. Its children are the cash pieces: on each enable
 // they burst out of StartingPosition to their resting layout, then fly one by one to
 // TargetPosition; every arrival pulses the counter (TargetPosition's parent), plays the
-// counting sound (the group's audio source) and credits totalCash / pieces. A reward on
-// show is the player's however soon its screen is left: what has not landed when the
-// group goes with its scene is credited then.
+// counting sound (the group's audio source) and credits totalCash / pieces (the last
+// piece what the others left). A reward on show is the player's however soon its
+// screen is left: what has not landed when the group goes with its scene is credited
+// then, and what a killed run had not credited is kept in the store as owed cash.
 class CashCollectionControll : public engine::Component {
  public:
   int index = 0;   // next piece to burst out
@@ -35,4 +36,5 @@ class CashCollectionControll : public engine::Component {
   float Outstanding() const;
 
   float runReward_ = 0;  // totalCash as the run started
+  float credited_ = 0;   // the shares this run has credited
 };

@@ -49,6 +49,7 @@ std::string GeneralNumber(float value) {
 
 void MainMenueManager::Awake() {
   Instance = this;
+  SaveDataManager::PayCashOwed();
   Initialize();
 }
 

@@ -53,6 +53,7 @@ void GameManager::set_PowerPlayer(int value) {
 
 void GameManager::Awake() {
   Instance = this;
+  SaveDataManager::PayCashOwed();
   Initilize();
 }
 

@@ -107,6 +107,8 @@ class GameManager : public engine::Component,
   engine::Routine LevelComplete(float Waite) override;
   engine::Routine LevelFailed(float Waite);
   void LevelCompleteBtn();
+  // The cash a win pays on the level-complete screen.
+  int LevelReward() const;
   void PlayerHealthSliderChange();
 
   // Prompt banner, guidance path, cut scenes.

@@ -18,8 +18,10 @@ engine::Routine GameManager::LevelComplete(float Waite) {
   // is 0 whatever the stored progress says: progress kept from a longer table must not
   // send the next load past the end of this one.
   {
-    // The unlocked level and a tutorial completed by this win are stored together.
+    // The unlocked level, a tutorial completed by this win and the win's reward (owed
+    // until the complete screen's coins land) are stored together.
     SaveDataManager::Transaction completion;
+    SaveDataManager::set_cashOwed(static_cast<float>(LevelReward()));
     const int current = SaveDataManager::CurrentLevel;
     const int completed = SaveDataManager::TotalCompletedLevels();
     const int rows = static_cast<int>(LevelManager.size());
@@ -34,6 +36,10 @@ engine::Routine GameManager::LevelComplete(float Waite) {
     }
   }
   PlaySound("GameComplete");
+}
+
+int GameManager::LevelReward() const {
+  return currentLevel() * 10 + 100;
 }
 
 engine::Routine GameManager::LevelFailed(float Waite) {

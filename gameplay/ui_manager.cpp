@@ -52,7 +52,7 @@ engine::Routine UiManager::GameComplete(float delay) {
   co_await engine::Wait::Seconds(delay);
   GlobalAudioPlayer::Play("GameComplete");
   levelComplete.panel->SetActive(true);
-  const int reward = GameManager::Instance->currentLevel() * 10 + 100;
+  const int reward = GameManager::Instance->LevelReward();
   levelComplete.CashCollectionControll->totalCash = static_cast<float>(reward);
   levelComplete.textCash->SetText(std::to_string(reward));
   // The cash group works out its shares as it becomes active, so it waits, inactive,

@@ -5,6 +5,7 @@
 #include "core/save_data_manager.h"
 #include "engine/base/time.h"
 #include "tests/gameplay/gameplay_fixture.h"
+#include "tests/support/store_kill.h"
 
 namespace {
 using engine::SceneObject;
@@ -140,6 +141,27 @@ TEST_F(CashFlyTest, AGroupDestroyedMidRunStillPaysTheWholeRewardOnce) {
     EXPECT_FLOAT_EQ(SaveDataManager::totalCash() - before, 10) << c.seconds;
     for (int i = 0; i < 300; ++i) world.Step(kFrame);
     EXPECT_FLOAT_EQ(SaveDataManager::totalCash() - before, 10) << "nothing more lands";
+  }
+}
+
+// A run killed at any store write of its coins (the reward owed as it starts, then each
+// landing's credit and what is still owed) leaves cash and owed cash that add up to the
+// reward, and the next start pays what is owed: the whole reward, once. Killed as the
+// reward is first owed, the claim never happened: nothing is paid. The stored total is
+// a float, so shares of 10 / 3 added to it round in its last place.
+TEST_F(CashFlyTest, AKillWhileTheCoinsFlyLosesNoneOfTheReward) {
+  Pieces(3);
+  const float before = SaveDataManager::totalCash();
+  for (int write = 1; write <= 8; ++write) {
+    SaveDataManager::set_totalCash(before);
+    const bool killed = test::KilledAtStoreWrite(dir, write, [&] {
+      Pay(10);
+      for (int i = 0; i < 300; ++i) world.Step(kFrame);
+    });
+    EXPECT_EQ(killed, write < 8) << write;
+    SaveDataManager::PayCashOwed();
+    EXPECT_NEAR(SaveDataManager::totalCash() - before, write == 1 ? 0 : 10, 1e-4f) << write;
+    EXPECT_EQ(SaveDataManager::cashOwed(), 0) << write;
   }
 }
 
