@@ -75,6 +75,10 @@ float GifAnimation::duration() const {
 }
 
 std::shared_ptr<GifAnimation> DecodeGif(const uint8_t* data, size_t size, std::string& error) {
+  if (size == 0) {  // an empty body may have no buffer at all, so nothing may read it
+    error = "not a GIF: no data";
+    return nullptr;
+  }
   Reader reader{data, size};
   int code = 0;
   std::unique_ptr<GifFileType, Closer> gif(DGifOpen(&reader, ReadBytes, &code));

@@ -64,4 +64,11 @@ TEST(GifTest, DamagedDataIsRefusedWithAMessage) {
   EXPECT_FALSE(error.empty());
 }
 
+TEST(GifTest, NoDataIsNotAGif) {
+  const std::vector<uint8_t> none;
+  std::string error;
+  EXPECT_FALSE(engine::DecodeGif(none.data(), none.size(), error));
+  EXPECT_EQ(error, "not a GIF: no data");
+}
+
 }  // namespace
