@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <filesystem>
@@ -48,6 +49,13 @@ bool HasWebScheme(const std::string& url) {
   return starts("http://") || starts("https://");
 }
 
+// curl reads the address as a C string, so a NUL would cut it short, while the text
+// after it may already have chosen how the body is decoded; other control characters
+// have no place in an address either.
+bool HasControlCharacter(const std::string& url) {
+  return std::any_of(url.begin(), url.end(), [](unsigned char c) { return c < 0x20 || c == 0x7f; });
+}
+
 size_t WriteBody(char* data, size_t size, size_t count, void* user) {
   auto* t = static_cast<HttpTransfer*>(user);
   const size_t n = size * count;
@@ -63,6 +71,12 @@ void Fail(HttpTransfer& t, HttpResult result, std::string error) {
   t.result = result;
   t.error = std::move(error) + " (" + t.url + ")";
   t.body.clear();
+}
+
+// Fails a request before it reaches the network.
+void Refuse(HttpTransfer& t, std::string error) {
+  Fail(t, HttpResult::ConnectionError, std::move(error));
+  t.done = true;
 }
 
 // Sorts a finished transfer into its outcome, decoding the body of a success.
@@ -236,12 +250,12 @@ std::shared_ptr<HttpRequest> HttpRequest::Get(const std::string& url, Decoder de
   const HttpSettings& s = currentSettings();
   t->settings = {s.connectTimeout, s.totalTimeout, s.maxBodyBytes, s.maxRedirects};
   std::shared_ptr<HttpRequest> request(new HttpRequest(t));
-  if (HasWebScheme(url)) {
+  if (HasControlCharacter(url))
+    Refuse(*t, "the address holds a control character");
+  else if (!HasWebScheme(url))
+    Refuse(*t, "only http and https addresses are downloaded");
+  else
     NetworkThread::Get().Add(std::move(t));
-  } else {
-    Fail(*t, HttpResult::ConnectionError, "only http and https addresses are downloaded");
-    t->done = true;
-  }
   return request;
 }
 

@@ -17,7 +17,8 @@ struct HttpTransfer;
 // made. The main thread only looks at it: a timed routine waits until isDone() and then
 // reads the outcome. Dropping the last reference to a request still in flight cancels
 // its transfer, so a routine that ends early (its owner destroyed) leaves nothing behind.
-// Only http and https addresses are fetched, redirects included.
+// Only http and https addresses are fetched, redirects included; an address with a
+// control character in it (a NUL, a line feed) fails at once.
 class HttpRequest {
  public:
   // Runs on the network thread on a successful body; a null result with a message in

@@ -126,6 +126,7 @@ TEST_F(CrossPromotionGifTest, AnyFailedDownloadOrMalformedRecordKeepsTheBannerHi
   server.Serve("/cut.png", Reply::Cut(png, png.size() / 2));
   server.Serve("/huge.png", std::string(50000, 'x'));
   server.Serve("/stall.png", Reply::Stalled(4, png));
+  server.Serve("/empty.gif", "");
   struct Case {
     const char* name;
     std::string manifest;  // empty: the manifest itself is missing
@@ -138,6 +139,9 @@ TEST_F(CrossPromotionGifTest, AnyFailedDownloadOrMalformedRecordKeepsTheBannerHi
       {"cut-png", Record("/cut.png", "s"), "/cut.png"},
       {"huge-png", Record("/huge.png", "s"), "larger than 40000 bytes"},
       {"stalled", Record("/stall.png", "s"), "timed out"},
+      {"empty-gif", Record("/empty.gif", "s"), "not a GIF: no data"},
+      {"control-character", Record(std::string("/still.png\0.gif", 15), "s"),
+       "the address holds a control character"},
       {"malformed", "app<next>" + server.Url("/still.png"),
        "warning: Malformed data at line 0: app<next>" + server.Url("/still.png")},
   };

@@ -67,6 +67,7 @@ TEST_F(HttpRequestTest, EveryFaultFailsWithItsReasonWhileFramesGoOn) {
   server.Serve("/hop2", Reply::Redirect("/text"));
   server.Serve("/loop", Reply::Redirect("/loop"));
   server.Serve("/to-file", Reply::Redirect("file:///etc/passwd"));
+  server.Serve("/unsent.png", picture);
 
   struct Case {
     std::string url;
@@ -88,6 +89,11 @@ TEST_F(HttpRequestTest, EveryFaultFailsWithItsReasonWhileFramesGoOn) {
       {server.Url("/loop"), false, HttpResult::ConnectionError, 302},
       {server.Url("/to-file"), false, HttpResult::ConnectionError, 302},
       {"file:///etc/passwd", false, HttpResult::ConnectionError, 0},
+      // curl would stop at the NUL and fetch /unsent.png, decoded as the tail chose.
+      {server.Url("/unsent.png") + std::string("\0.gif", 5), false, HttpResult::ConnectionError, 0},
+      {server.Url("/unsent.png\t"), true, HttpResult::ConnectionError, 0},
+      {server.Url("/unsent.png\r\n"), true, HttpResult::ConnectionError, 0},
+      {server.Url("/unsent\x7f.png"), true, HttpResult::ConnectionError, 0},
   };
   std::vector<std::shared_ptr<HttpRequest>> requests;
   for (const Case& c : cases)
@@ -116,6 +122,8 @@ TEST_F(HttpRequestTest, EveryFaultFailsWithItsReasonWhileFramesGoOn) {
   EXPECT_EQ(requests[2]->text(), "first line\r\nsecond line\n");
   EXPECT_NE(requests[3]->error().find("404"), std::string::npos);
   EXPECT_NE(requests[8]->error().find("larger than 10000 bytes"), std::string::npos);
+  EXPECT_NE(requests[14]->error().find("control character"), std::string::npos);
+  EXPECT_EQ(server.Hits("/unsent.png"), 0);
 }
 
 TEST_F(HttpRequestTest, DroppingARequestInFlightCancelsItsTransfer) {
