@@ -67,6 +67,15 @@ bool CrossPromotionIcon::IsOwn(int slot) const {
   return crossPromotionData.identifier[slot] == engine::AppInfo::identifier();
 }
 
+int CrossPromotionIcon::NextOtherApp() {
+  const int n = slotCount();
+  for (int tries = 0; tries < n; ++tries, ++indexAds)
+    if (!IsOwn(indexAds % n)) return indexAds % n;
+  // Every entry is this app: the counter is back where it was, and nothing changes.
+  indexAds -= n;
+  return -1;
+}
+
 void CrossPromotionIcon::ShowcrossPromotionData() {
   const int n = slotCount();
   engine::Image* image = promoImage.get();
@@ -93,9 +102,7 @@ void CrossPromotionIcon::repeatcrossPromotionData() {
   if (engine::Image* image = promoImage.get(); image && n > 0) {
     if (!crossPromotionData.sprite[indexAds % n]) {
       engine::Log::Warning("Sprite Link Down");
-    } else {
-      for (int tries = 0; tries < n && IsOwn(indexAds % n); ++tries) ++indexAds;
-      const int k = indexAds % n;
+    } else if (const int k = NextOtherApp(); k >= 0) {
       crossPromotionData.index = k;
       image->SetSprite(crossPromotionData.sprite[k]);
     }

@@ -76,11 +76,18 @@ TEST_F(CrossPromotionIconTest, WhenEveryEntryIsTheRunningAppTheFirstStaysOnScree
   CrossPromotionIcon* promotion =
       Icon(Record(kOwnApp, "/still.png") + "\n" + Record(kOwnApp, "/other.png"));
   RunUntil([&] { return icon->activeSelf(); });
+  const double shown = engine::Time::time();
   const auto first = promotion->crossPromotionData.sprite[0];
   EXPECT_EQ(Shown(icon), first);
-  RunFor(11);
-  EXPECT_EQ(Shown(icon), first);
-  EXPECT_EQ(promotion->crossPromotionData.index, 0);
+  // Each rotation step, the first just after 0.1 s and then every 5 s, changes nothing.
+  for (int step = 0; step < 4; ++step) {
+    SCOPED_TRACE(step);
+    RunFor(static_cast<float>(shown + 0.1 + 5 * step + 0.05 - engine::Time::time()));
+    EXPECT_EQ(Shown(icon), first);
+    EXPECT_EQ(promotion->crossPromotionData.index, 0);
+    Tap(icon);
+    EXPECT_EQ(LastOpened(), std::string("market://") + kOwnApp);
+  }
 }
 
 TEST_F(CrossPromotionIconTest, ManifestFaultsKeepTheIconHiddenAndAreLogged) {
