@@ -41,15 +41,13 @@ engine::Button* CrossPromotionGif::TapTarget() {
 }
 
 void CrossPromotionGif::LoadcrossPromotionData(const std::string& url) {
-  std::vector<std::string> records = PromotionManifest::Records(url);
-  std::erase_if(records, [](const std::string& r) { return r.empty(); });
+  const std::vector<std::string> records = BeginLoad(url, false);
   const size_t n = records.size();
   AdData = CrossPromotionGifData{};
   AdData.TypeData.resize(n);
   AdData.sprite.resize(n);
   AdData.gif.resize(n);
   AdData.links.resize(n);
-  delivered_ = 0;
   for (size_t i = 0; i < n; ++i) {
     const auto fields = PromotionManifest::Fields(records[i]);
     if (fields.size() < PromotionManifest::kFieldCount) {
@@ -73,6 +71,7 @@ void CrossPromotionGif::LoadcrossPromotionData(const std::string& url) {
       }));
     }
   }
+  EndLoad();
 }
 
 void CrossPromotionGif::Delivered() {

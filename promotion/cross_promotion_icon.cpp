@@ -31,13 +31,12 @@ engine::Button* CrossPromotionIcon::TapTarget() {
 }
 
 void CrossPromotionIcon::LoadcrossPromotionData(const std::string& url) {
-  const std::vector<std::string> records = PromotionManifest::Records(url);
+  const std::vector<std::string> records = BeginLoad(url, true);
   const size_t n = records.size();
   crossPromotionData = CrossPromotionData{};
   crossPromotionData.sprite.resize(n);
   crossPromotionData.links.resize(n);
   crossPromotionData.identifier.resize(n);
-  delivered_ = 0;
   for (size_t i = 0; i < n; ++i) {
     const auto fields = PromotionManifest::Fields(records[i]);
     if (fields.size() < PromotionManifest::kFieldCount) {
@@ -52,6 +51,7 @@ void CrossPromotionIcon::LoadcrossPromotionData(const std::string& url) {
                                      if (++delivered_ == slotCount()) ShowcrossPromotionData();
                                    }));
   }
+  EndLoad();
 }
 
 engine::Routine CrossPromotionIcon::GetTextureRequest(int number, std::string spritelink,

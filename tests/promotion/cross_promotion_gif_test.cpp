@@ -176,6 +176,23 @@ TEST_F(CrossPromotionGifTest, AnEmptyManifestShowsNothingAndSaysNothing) {
   EXPECT_FALSE(banner->activeSelf());
 }
 
+TEST_F(CrossPromotionGifTest, OnlyTheFirstRecordsOfALongManifestAreDownloaded) {
+  std::string manifest(20000, '\n');  // empty records are dropped and count for nothing
+  for (int i = 0; i < 70; ++i)
+    manifest += Record("/still.png", "market://" + std::to_string(i)) + "\n";
+  CrossPromotionGif* promotion = Banner("/banner.txt", manifest);
+  testing::internal::CaptureStderr();
+  RunUntil([&] { return banner->activeSelf(); });
+  RunUntilDownloaded();
+  EXPECT_EQ(test::LogMessages(testing::internal::GetCapturedStderr()),
+            std::vector<std::string>{
+                "warning: The promotion manifest has more than 64 records; only the first are "
+                "used"});
+  EXPECT_EQ(server.Hits("/still.png"), 64);
+  ASSERT_EQ(promotion->AdData.links.size(), 64u);
+  EXPECT_EQ(promotion->AdData.links.back(), "market://63");
+}
+
 TEST_F(CrossPromotionGifTest, DestroyingTheBannerMidDownloadCancelsItsRequests) {
   server.Serve("/slow.png", Reply::Stalled(5, test::ContentBytes("promotion/icon_pony_dash.png")));
   CrossPromotionGif* promotion = Banner("/banner.txt", Record("/slow.png", "s"));

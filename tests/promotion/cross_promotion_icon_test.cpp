@@ -127,6 +127,23 @@ TEST_F(CrossPromotionIconTest, ManifestFaultsKeepTheIconHiddenAndAreLogged) {
   }
 }
 
+TEST_F(CrossPromotionIconTest, AManifestOfLineFeedsWritesAFewWarningsAndCountsTheRest) {
+  CrossPromotionIcon* promotion = Icon(std::string(39000, '\n'));
+  testing::internal::CaptureStderr();
+  RunUntilDownloaded();
+  RunFor(6);
+  const auto log = test::LogMessages(testing::internal::GetCapturedStderr());
+  EXPECT_EQ(
+      log, (std::vector<std::string>{
+               "warning: The promotion manifest has more than 64 records; only the first "
+               "are used",
+               "warning: Malformed data at line 0: ", "warning: Malformed data at line 1: ",
+               "warning: Malformed data at line 2: ", "warning: Malformed data at line 3: ",
+               "warning: Malformed data at line 4: ", "warning: Malformed data at 59 more lines"}));
+  EXPECT_EQ(promotion->crossPromotionData.links.size(), 64u);
+  EXPECT_FALSE(icon->activeSelf());
+}
+
 TEST_F(CrossPromotionIconTest, SeveralEntriesWithoutAnImageAreReported) {
   CrossPromotionIcon* promotion =
       Icon(Record("app.a", "/still.png") + "\n" + Record("app.b", "/other.png"));
