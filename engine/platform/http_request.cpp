@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <deque>
 #include <filesystem>
 #include <mutex>
 #include <thread>
@@ -122,7 +123,8 @@ void Configure(HttpTransfer& t) {
   curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(s.maxBodyBytes));
 }
 
-// The network thread: one curl multi handle driving every transfer at once. New
+// The network thread: one curl multi handle driving at most Http::kMaxTransfers
+// transfers at once; the others wait their turn in order, holding no socket. New
 // transfers and cancellations reach it through the queue and a wake-up. It is made on
 // the first request and never destroyed, so a request released late in the exit (by
 // a world torn down after the platform) still finds it; Stop ends the thread itself.
@@ -131,6 +133,8 @@ class NetworkThread {
   NetworkThread() {
     curl_global_init(CURL_GLOBAL_DEFAULT);
     multi_ = curl_multi_init();
+    // Idle connections kept for reuse hold sockets too.
+    curl_multi_setopt(multi_, CURLMOPT_MAXCONNECTS, static_cast<long>(Http::kMaxTransfers));
     thread_ = std::thread([this] { Run(); });
   }
 
@@ -181,26 +185,32 @@ class NetworkThread {
  private:
   void Run() {
     for (;;) {
-      if (!TakeNew()) return;
       DropCancelled();
+      if (!TakeNew()) return;
       int running = 0;
       curl_multi_perform(multi_, &running);
-      CollectFinished();
-      curl_multi_poll(multi_, nullptr, 0, 100, nullptr);
+      // A finished transfer frees a place for one that waits: start it without a pause.
+      if (CollectFinished() == 0 || !HasWaiting())
+        curl_multi_poll(multi_, nullptr, 0, 100, nullptr);
     }
   }
 
+  // Starts waiting transfers while places are free.
   bool TakeNew() {
     std::lock_guard lock(mutex_);
     if (stopping_) return false;
-    for (auto& t : pending_) {
+    for (; !pending_.empty() && active_.size() < Http::kMaxTransfers; pending_.pop_front()) {
+      auto& t = pending_.front();
       t->easy = curl_easy_init();
       Configure(*t);
       curl_multi_add_handle(multi_, t->easy);
       active_.push_back(std::move(t));
     }
-    pending_.clear();
     return true;
+  }
+  bool HasWaiting() {
+    std::lock_guard lock(mutex_);
+    return !pending_.empty();
   }
 
   void DropCancelled() {
@@ -212,10 +222,12 @@ class NetworkThread {
       t->easy = nullptr;
       return true;
     });
+    std::erase_if(pending_,
+                  [](const std::shared_ptr<HttpTransfer>& t) { return t->cancelled.load(); });
   }
 
-  void CollectFinished() {
-    int left = 0;
+  int CollectFinished() {
+    int finished = 0, left = 0;
     while (CURLMsg* message = curl_multi_info_read(multi_, &left)) {
       if (message->msg != CURLMSG_DONE) continue;
       HttpTransfer* t = nullptr;
@@ -225,7 +237,9 @@ class NetworkThread {
       Finish(*t, code);
       std::lock_guard lock(mutex_);
       std::erase_if(active_, [&](const std::shared_ptr<HttpTransfer>& a) { return a.get() == t; });
+      ++finished;
     }
+    return finished;
   }
 
   static void Closed(HttpTransfer& t) {
@@ -238,7 +252,8 @@ class NetworkThread {
   std::thread thread_;
   std::mutex mutex_;
   bool stopping_ = false;
-  std::vector<std::shared_ptr<HttpTransfer>> pending_, active_;
+  std::deque<std::shared_ptr<HttpTransfer>> pending_;  // waiting for a place, in order
+  std::vector<std::shared_ptr<HttpTransfer>> active_;
 };
 NetworkThread* NetworkThread::instance = nullptr;
 }  // namespace

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -50,12 +51,18 @@ class HttpRequest {
 };
 
 namespace Http {
+// Transfers that download at the same time; later ones wait for a place. Each holds a
+// socket, and a process has only so many descriptors (the preference store needs some
+// to write), so a manifest of thousands of pictures must not open them all at once.
+constexpr size_t kMaxTransfers = 4;
+
 const HttpSettings& settings();
 // Applies to requests made from now on.
 void Configure(const HttpSettings& settings);
 // Reads the settings asset from the live content library when it has one.
 void Load();
-// Transfers running on the network thread (made, not yet finished or cancelled).
+// Transfers on the network thread, running or waiting (made, not yet finished or
+// cancelled).
 int inFlight();
 // Ends the network thread at the platform's exit: transfers still running fail as
 // connection errors, and requests made later fail at once.

@@ -126,6 +126,17 @@ TEST_F(HttpRequestTest, EveryFaultFailsWithItsReasonWhileFramesGoOn) {
   EXPECT_EQ(server.Hits("/unsent.png"), 0);
 }
 
+TEST_F(HttpRequestTest, AFewTransfersRunAtOnceAndTheOthersWaitTheirTurn) {
+  server.Serve("/slow", test::LocalHttpServer::Reply::Stalled(0.1f, "late"));
+  std::vector<std::shared_ptr<HttpRequest>> requests;
+  for (int i = 0; i < 24; ++i) requests.push_back(HttpRequest::Get(server.Url("/slow")));
+  EXPECT_EQ(engine::Http::inFlight(), 24);  // the waiting ones count as downloading
+  FramesUntilDone(requests);
+  for (const auto& r : requests) EXPECT_EQ(r->text(), "late") << r->error();
+  EXPECT_LE(server.MostAtOnce(), static_cast<int>(engine::Http::kMaxTransfers));
+  EXPECT_EQ(engine::Http::inFlight(), 0);
+}
+
 TEST_F(HttpRequestTest, DroppingARequestInFlightCancelsItsTransfer) {
   server.Serve("/stall", test::LocalHttpServer::Reply::Stalled(5, "late"));
   auto request = HttpRequest::Get(server.Url("/stall"));
