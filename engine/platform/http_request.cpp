@@ -12,11 +12,13 @@
 
 #include "engine/base/content_error.h"
 #include "engine/content/content_library.h"
+#include "engine/platform/decode_worker.h"
 
 namespace engine {
 
-// What the network thread and the request share. The thread writes the outcome and
-// then sets `done` (release); the main thread reads it only after seeing `done`.
+// What the network thread, the decode worker and the request share. The thread that
+// finishes a transfer writes the outcome and then sets `done` (release); the main
+// thread reads it only after seeing `done`.
 struct HttpTransfer {
   std::string url;
   HttpRequest::Decoder decode;
@@ -80,8 +82,9 @@ void Refuse(HttpTransfer& t, std::string error) {
   t.done = true;
 }
 
-// Sorts a finished transfer into its outcome, decoding the body of a success.
-void Finish(HttpTransfer& t, CURLcode code) {
+// Sorts a finished transfer into its outcome; true when it is a success whose body
+// still wants decoding, false when it is done.
+bool Finish(HttpTransfer& t, CURLcode code) {
   curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &t.responseCode);
   if (t.oversized || code == CURLE_FILESIZE_EXCEEDED) {
     Fail(t, HttpResult::ConnectionError,
@@ -93,15 +96,20 @@ void Finish(HttpTransfer& t, CURLcode code) {
     Fail(t, HttpResult::ProtocolError, "HTTP error " + std::to_string(t.responseCode));
   } else {
     t.result = HttpResult::Success;
-    if (t.decode) {
-      std::string error;
-      t.decoded = t.decode(t.body, error);
-      if (!t.decoded)
-        Fail(t, HttpResult::DataProcessingError, "cannot decode the response: " + error);
-    }
   }
   curl_easy_cleanup(t.easy);
   t.easy = nullptr;
+  return t.result == HttpResult::Success && t.decode;
+}
+
+// On the decode worker; a request dropped meanwhile is not worth the work.
+void Decode(HttpTransfer& t) {
+  if (!t.cancelled) {
+    std::string error;
+    t.decoded = t.decode(t.body, error);
+    if (!t.decoded)
+      Fail(t, HttpResult::DataProcessingError, "cannot decode the response: " + error);
+  }
   t.done.store(true, std::memory_order_release);
 }
 
@@ -127,7 +135,8 @@ void Configure(HttpTransfer& t) {
 // transfers at once; the others wait their turn in order, holding no socket. New
 // transfers and cancellations reach it through the queue and a wake-up. It is made on
 // the first request and never destroyed, so a request released late in the exit (by
-// a world torn down after the platform) still finds it; Stop ends the thread itself.
+// a world torn down after the platform) still finds it; Stop ends the thread itself
+// and the decode worker.
 class NetworkThread {
  public:
   NetworkThread() {
@@ -163,6 +172,7 @@ class NetworkThread {
     }
     pending_.clear();
     active_.clear();
+    decoder_.Stop();
   }
 
   void Add(std::shared_ptr<HttpTransfer> t) {
@@ -179,7 +189,7 @@ class NetworkThread {
   }
   int inFlight() {
     std::lock_guard lock(mutex_);
-    return static_cast<int>(pending_.size() + active_.size());
+    return static_cast<int>(pending_.size() + active_.size()) + decoder_.unfinished();
   }
 
  private:
@@ -234,9 +244,17 @@ class NetworkThread {
       curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &t);
       const CURLcode code = message->data.result;
       curl_multi_remove_handle(multi_, t->easy);
-      Finish(*t, code);
+      const bool decode = Finish(*t, code);
       std::lock_guard lock(mutex_);
-      std::erase_if(active_, [&](const std::shared_ptr<HttpTransfer>& a) { return a.get() == t; });
+      // Handed on under the lock, so it counts as in flight all along.
+      auto it = std::find_if(active_.begin(), active_.end(),
+                             [&](const std::shared_ptr<HttpTransfer>& a) { return a.get() == t; });
+      if (decode)
+        decoder_.Add(
+            {[transfer = *it] { Decode(*transfer); }, [transfer = *it] { Closed(*transfer); }});
+      else
+        t->done.store(true, std::memory_order_release);
+      active_.erase(it);
       ++finished;
     }
     return finished;
@@ -254,6 +272,7 @@ class NetworkThread {
   bool stopping_ = false;
   std::deque<std::shared_ptr<HttpTransfer>> pending_;  // waiting for a place, in order
   std::vector<std::shared_ptr<HttpTransfer>> active_;
+  DecodeWorker decoder_;  // bodies are decoded there, off this thread and off the frame
 };
 NetworkThread* NetworkThread::instance = nullptr;
 }  // namespace

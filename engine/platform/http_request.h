@@ -22,8 +22,9 @@ struct HttpTransfer;
 // control character in it (a NUL, a line feed) fails at once.
 class HttpRequest {
  public:
-  // Runs on the network thread on a successful body; a null result with a message in
-  // `error` fails the request as a DataProcessingError.
+  // Runs on the platform's decode worker on a successful body, off the frame and off
+  // the network thread; a null result with a message in `error` fails the request as
+  // a DataProcessingError.
   using Decoder = std::function<std::shared_ptr<const void>(const std::vector<uint8_t>& body,
                                                             std::string& error)>;
 
@@ -61,11 +62,12 @@ const HttpSettings& settings();
 void Configure(const HttpSettings& settings);
 // Reads the settings asset from the live content library when it has one.
 void Load();
-// Transfers on the network thread, running or waiting (made, not yet finished or
-// cancelled).
+// Transfers not done yet: waiting, downloading or being decoded (made, not yet
+// finished or cancelled).
 int inFlight();
-// Ends the network thread at the platform's exit: transfers still running fail as
-// connection errors, and requests made later fail at once.
+// Ends the network thread and the decode worker at the platform's exit (a decode
+// under way is waited for): transfers not done fail as connection errors, and
+// requests made later fail at once.
 void Shutdown();
 }  // namespace Http
 
