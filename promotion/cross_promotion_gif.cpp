@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "engine/base/log.h"
-#include "engine/platform/gif.h"
+#include "engine/platform/gif_download.h"
 #include "engine/platform/http_request.h"
 #include "engine/platform/url_opener.h"
 #include "engine/render/sprite.h"
@@ -88,18 +87,10 @@ engine::Routine CrossPromotionGif::GetTextureRequest(int number, std::string spr
 
 engine::Routine CrossPromotionGif::Getgif(int number, std::string spritelink, std::string applink,
                                           Deliver callback) {
-  auto request = engine::HttpRequest::Get(spritelink);
+  auto request = engine::GetGif(spritelink);
   co_await Finished(request);
-  if (!Succeeded(*request)) co_return;
-  std::string error;
-  const auto& bytes = request->data();
-  std::shared_ptr<const engine::GifAnimation> animation =
-      engine::DecodeGif(bytes.data(), bytes.size(), error);
-  if (!animation) {
-    engine::Log::Info("cannot decode the GIF: " + error + " (" + spritelink + ")");
-    co_return;
-  }
-  callback(Info{number, nullptr, std::move(animation), applink});
+  if (Succeeded(*request))
+    callback(Info{number, nullptr, engine::DownloadedGif(*request), applink});
 }
 
 void CrossPromotionGif::SetImageLayout() {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "crafted_pictures.h"
 #include "engine/base/time.h"
 #include "engine/platform/gif.h"
 #include "engine/render/sprite.h"
@@ -121,7 +122,9 @@ TEST_F(CrossPromotionGifTest, WithoutAnImageNothingShowsButATapOpensTheFirstLink
 // Each banner has one fault; none starts its rotation, and each says why in the log.
 TEST_F(CrossPromotionGifTest, AnyFailedDownloadOrMalformedRecordKeepsTheBannerHidden) {
   const std::string png = test::ContentBytes("promotion/icon_pony_dash.png");
-  server.Serve("/corrupt.gif", "GIF89a but nothing more");
+  server.Serve("/corrupt.gif", std::string("GIF89a\2\0\1\0\0\0\0", 13) + "!\xf9 cut short");
+  server.Serve("/wide.png", test::EncodedPicture("png", 5000, 2));
+  server.Serve("/frames.gif", test::GifBlocks(4096, 4096, 60));
   server.Serve("/corrupt.png", "not a picture");
   server.Serve("/cut.png", Reply::Cut(png, png.size() / 2));
   server.Serve("/huge.png", std::string(50000, 'x'));
@@ -134,7 +137,11 @@ TEST_F(CrossPromotionGifTest, AnyFailedDownloadOrMalformedRecordKeepsTheBannerHi
   } cases[] = {
       {"missing", "", "HTTP error 404"},
       {"picture-404", Record("/none.png", "s"), "HTTP error 404"},
-      {"corrupt-gif", Record("/corrupt.gif", "s"), "cannot decode the GIF"},
+      {"corrupt-gif", Record("/corrupt.gif", "s"), "cannot decode the response: damaged GIF"},
+      {"wide-png", Record("/wide.png", "s"),
+       "info: cannot decode the response: the picture is 5000x2, more than 4096 pixels on a side"},
+      {"frames-gif", Record("/frames.gif", "s"),
+       "info: cannot decode the response: the GIF's 60 frames of 4096x4096 are"},
       {"corrupt-png", Record("/corrupt.png", "s"), "cannot decode the response"},
       {"cut-png", Record("/cut.png", "s"), "/cut.png"},
       {"huge-png", Record("/huge.png", "s"), "larger than 40000 bytes"},

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
+#include <future>
 #include <thread>
 
+#include "crafted_pictures.h"
 #include "engine/render/texture_download.h"
 #include "engine/scene/world.h"
 #include "local_http_server.h"
@@ -124,6 +127,66 @@ TEST_F(HttpRequestTest, EveryFaultFailsWithItsReasonWhileFramesGoOn) {
   EXPECT_NE(requests[8]->error().find("larger than 10000 bytes"), std::string::npos);
   EXPECT_NE(requests[14]->error().find("control character"), std::string::npos);
   EXPECT_EQ(server.Hits("/unsent.png"), 0);
+}
+
+// A picture is told by its signature, whatever its address says, and refused by the
+// size in its header before decoding: a header alone claiming a huge size is refused
+// for that size, not found damaged.
+TEST_F(HttpRequestTest, PicturesAreDecodedOnlyInTheCommonFormatsAndAtAPhonesSizes) {
+  struct Case {
+    const char* path;
+    std::string body;
+    std::string error;  // empty: decoded
+  } cases[] = {
+      {"/a.jpg", test::EncodedPicture("jpg", 16, 8), ""},
+      {"/long.png", test::EncodedPicture("png", 4096, 2), ""},
+      {"/radiance.png", test::RadiancePicture(), "not a PNG, JPEG or GIF picture"},
+      {"/wide.png", test::EncodedPicture("png", 4097, 2),
+       "the picture is 4097x2, more than 4096 pixels on a side"},
+      {"/huge.png", test::PngHeader(16000, 16000),
+       "the picture is 16000x16000, more than 4096 pixels on a side"},
+      {"/wide.gif", test::GifBlocks(5000, 1, 1),
+       "the picture is 5000x1, more than 4096 pixels on a side"},
+  };
+  std::vector<std::shared_ptr<HttpRequest>> requests;
+  for (const Case& c : cases) {
+    server.Serve(c.path, c.body);
+    requests.push_back(engine::GetTexture(server.Url(c.path)));
+  }
+  FramesUntilDone(requests);
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    SCOPED_TRACE(c.path);
+    if (c.error.empty()) {
+      EXPECT_NE(engine::DownloadedTexture(*requests[i]), nullptr) << requests[i]->error();
+    } else {
+      EXPECT_EQ(requests[i]->result(), HttpResult::DataProcessingError);
+      EXPECT_EQ(requests[i]->error(),
+                "cannot decode the response: " + c.error + " (" + server.Url(c.path) + ")");
+    }
+  }
+}
+
+// A decoder held up (as by a huge picture) holds up neither the frames nor other downloads.
+TEST_F(HttpRequestTest, BodiesAreDecodedOffTheFrameAndOffTheNetwork) {
+  server.Serve("/slow-to-decode", "body");
+  server.Serve("/text", "text");
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+  std::atomic<bool> onMainThread{true};
+  const std::thread::id main = std::this_thread::get_id();
+  auto held = HttpRequest::Get(server.Url("/slow-to-decode"), [&](const auto&, std::string&) {
+    onMainThread = std::this_thread::get_id() == main;
+    released.wait();
+    return std::make_shared<const int>(1);
+  });
+  FramesUntilDone({HttpRequest::Get(server.Url("/text"))});
+  EXPECT_FALSE(held->isDone());
+  EXPECT_EQ(engine::Http::inFlight(), 1);  // a body being decoded is still in flight
+  release.set_value();
+  FramesUntilDone({held});
+  EXPECT_EQ(held->result(), HttpResult::Success);
+  EXPECT_FALSE(onMainThread);
 }
 
 TEST_F(HttpRequestTest, AFewTransfersRunAtOnceAndTheOthersWaitTheirTurn) {
