@@ -67,6 +67,12 @@ void ClearRect(const GifFileType& gif, const GifImageDesc& d, std::vector<uint8_
       std::memset(&canvas[(static_cast<size_t>(y) * gif.SWidth + x) * 4], 0, 4);
 }
 
+// giflib's text for an error code; it has none for some codes.
+std::string ErrorText(int code) {
+  const char* text = GifErrorString(code);
+  return text ? text : "error " + std::to_string(code);
+}
+
 // Why a GIF the size its blocks give cannot be held, or empty when it can.
 std::string TooLarge(const GifLayout& layout) {
   const std::string size = std::to_string(layout.width) + "x" + std::to_string(layout.height);
@@ -100,11 +106,11 @@ std::shared_ptr<GifAnimation> DecodeGif(const uint8_t* data, size_t size, std::s
   int code = 0;
   std::unique_ptr<GifFileType, Closer> gif(DGifOpen(&reader, ReadBytes, &code));
   if (!gif) {
-    error = std::string("not a GIF: ") + GifErrorString(code);
+    error = "not a GIF: " + ErrorText(code);
     return nullptr;
   }
   if (DGifSlurp(gif.get()) != GIF_OK || gif->ImageCount <= 0) {
-    error = std::string("damaged GIF: ") + GifErrorString(gif->Error);
+    error = "damaged GIF: " + ErrorText(gif->Error);
     return nullptr;
   }
   const size_t canvasBytes = static_cast<size_t>(gif->SWidth) * gif->SHeight * 4;

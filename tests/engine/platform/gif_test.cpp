@@ -83,6 +83,9 @@ TEST(GifTest, WhatCannotBeHeldIsRefusedFromTheBlocksBeforeDecoding) {
       {"large frames", test::GifBlocks(16, 16, 2, 4096, 4096),
        "the GIF's 2 frames of 16x16 are 33554432 pixels, more than 16777216"},
       {"within the limits", test::GifBlocks(4096, 4096, 1), "damaged GIF: "},
+      {"no frames", test::GifBlocks(16, 16, 0), "damaged GIF: No Image"},
+      // giflib has no text for the error here: the message must not be built from none.
+      {"empty frame", test::GifBlocks(64, 64, 1, 0, 16), "damaged GIF: error 0"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
