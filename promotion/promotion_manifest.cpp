@@ -5,15 +5,15 @@ namespace PromotionManifest {
 RecordList Records(const std::string& text, bool keepEmpty) {
   RecordList list;
   for (size_t from = 0; from <= text.size();) {
+    // A run of empty records is passed over in one step: a manifest may be all of them.
+    if (!keepEmpty && (from = text.find_first_not_of('\n', from)) == std::string::npos) break;
+    if (list.records.size() == kMaxRecords) {
+      list.more = true;
+      break;
+    }
     size_t end = text.find('\n', from);
     if (end == std::string::npos) end = text.size();
-    if (keepEmpty || end > from) {
-      if (list.records.size() == kMaxRecords) {
-        list.more = true;
-        break;
-      }
-      list.records.push_back(text.substr(from, end - from));
-    }
+    list.records.push_back(text.substr(from, end - from));
     from = end + 1;
   }
   return list;
