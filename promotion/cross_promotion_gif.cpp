@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <cctype>
 
-#include "engine/base/log.h"
-#include "engine/platform/gif.h"
 #include "engine/platform/http_request.h"
 #include "engine/platform/url_opener.h"
+#include "engine/render/gif_download.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture_download.h"
 #include "engine/scene/scene_object.h"
@@ -41,15 +40,14 @@ engine::Button* CrossPromotionGif::TapTarget() {
 }
 
 void CrossPromotionGif::LoadcrossPromotionData(const std::string& url) {
-  std::vector<std::string> records = PromotionManifest::Records(url);
-  std::erase_if(records, [](const std::string& r) { return r.empty(); });
+  const std::vector<std::string> records = BeginLoad(url, false);
   const size_t n = records.size();
   AdData = CrossPromotionGifData{};
   AdData.TypeData.resize(n);
   AdData.sprite.resize(n);
   AdData.gif.resize(n);
   AdData.links.resize(n);
-  delivered_ = 0;
+  gifFrames_.assign(n, {});
   for (size_t i = 0; i < n; ++i) {
     const auto fields = PromotionManifest::Fields(records[i]);
     if (fields.size() < PromotionManifest::kFieldCount) {
@@ -61,6 +59,7 @@ void CrossPromotionGif::LoadcrossPromotionData(const std::string& url) {
       StartRoutine(Getgif(slot, fields[1], fields[2], [this](const Info& item) {
         AdData.TypeData[item.index] = "gif";
         AdData.gif[item.index] = item.gif;
+        gifFrames_[item.index] = item.gifFrames;
         AdData.links[item.index] = item.applink;
         Delivered();
       }));
@@ -73,6 +72,7 @@ void CrossPromotionGif::LoadcrossPromotionData(const std::string& url) {
       }));
     }
   }
+  EndLoad();
 }
 
 void CrossPromotionGif::Delivered() {
@@ -84,23 +84,16 @@ engine::Routine CrossPromotionGif::GetTextureRequest(int number, std::string spr
   auto request = engine::GetTexture(spritelink);
   co_await Finished(request);
   if (auto picture = PictureOf(*request))
-    callback(Info{number, std::move(picture), nullptr, applink});
+    callback(Info{number, std::move(picture), nullptr, applink, {}});
 }
 
 engine::Routine CrossPromotionGif::Getgif(int number, std::string spritelink, std::string applink,
                                           Deliver callback) {
-  auto request = engine::HttpRequest::Get(spritelink);
+  auto request = engine::GetGif(spritelink);
   co_await Finished(request);
   if (!Succeeded(*request)) co_return;
-  std::string error;
-  const auto& bytes = request->data();
-  std::shared_ptr<const engine::GifAnimation> animation =
-      engine::DecodeGif(bytes.data(), bytes.size(), error);
-  if (!animation) {
-    engine::Log::Info("cannot decode the GIF: " + error + " (" + spritelink + ")");
-    co_return;
-  }
-  callback(Info{number, nullptr, std::move(animation), applink});
+  const auto gif = engine::DownloadedGif(*request);
+  callback(Info{number, nullptr, gif->animation, applink, gif->frames});
 }
 
 void CrossPromotionGif::SetImageLayout() {
@@ -119,7 +112,7 @@ void CrossPromotionGif::ShowBannerAds() {
   if (AdData.TypeData[0] == "png")
     ShowPicture(AdData.sprite[0]);
   else
-    PlayGif(AdData.gif[0]);
+    PlayGif(0);
 }
 
 void CrossPromotionGif::repeatBannerAds() {
@@ -133,7 +126,7 @@ void CrossPromotionGif::repeatBannerAds() {
     if (auto* player = image->gameObject().GetComponent<engine::GifPlayer>()) player->Stop();
     ShowPicture(AdData.sprite[k]);
   } else {
-    PlayGif(AdData.gif[k]);
+    PlayGif(k);
   }
   ++AdIndex;
 }
@@ -142,11 +135,11 @@ void CrossPromotionGif::ShowPicture(const std::shared_ptr<engine::Sprite>& pictu
   promoImage->SetSprite(picture);
 }
 
-void CrossPromotionGif::PlayGif(const std::shared_ptr<const engine::GifAnimation>& animation) {
+void CrossPromotionGif::PlayGif(int slot) {
   engine::SceneObject& holder = promoImage->gameObject();
   auto* player = holder.GetComponent<engine::GifPlayer>();
   if (!player) player = holder.AddComponent<engine::GifPlayer>();
-  player->Play(animation);
+  player->Play(AdData.gif[slot], gifFrames_[slot]);
 }
 
 void CrossPromotionGif::OpenLinkcrossPromotionData() {

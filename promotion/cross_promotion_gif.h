@@ -29,6 +29,7 @@ class CrossPromotionGif : public CrossPromotionLoader {
     std::shared_ptr<engine::Sprite> sprite;
     std::shared_ptr<const engine::GifAnimation> gif;
     std::string applink;
+    std::vector<std::shared_ptr<engine::Sprite>> gifFrames;  // gif's frames, ready to show
   };
   using Deliver = std::function<void(const Info&)>;
 
@@ -52,6 +53,9 @@ class CrossPromotionGif : public CrossPromotionLoader {
 
  private:
   void Delivered();
+  void PlayGif(int slot);
   void ShowPicture(const std::shared_ptr<engine::Sprite>& picture);
-  void PlayGif(const std::shared_ptr<const engine::GifAnimation>& animation);
+
+  // Per slot, the frames of its GIF, made where it was decoded.
+  std::vector<std::vector<std::shared_ptr<engine::Sprite>>> gifFrames_;
 };

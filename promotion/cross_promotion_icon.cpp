@@ -31,13 +31,12 @@ engine::Button* CrossPromotionIcon::TapTarget() {
 }
 
 void CrossPromotionIcon::LoadcrossPromotionData(const std::string& url) {
-  const std::vector<std::string> records = PromotionManifest::Records(url);
+  const std::vector<std::string> records = BeginLoad(url, true);
   const size_t n = records.size();
   crossPromotionData = CrossPromotionData{};
   crossPromotionData.sprite.resize(n);
   crossPromotionData.links.resize(n);
   crossPromotionData.identifier.resize(n);
-  delivered_ = 0;
   for (size_t i = 0; i < n; ++i) {
     const auto fields = PromotionManifest::Fields(records[i]);
     if (fields.size() < PromotionManifest::kFieldCount) {
@@ -52,6 +51,7 @@ void CrossPromotionIcon::LoadcrossPromotionData(const std::string& url) {
                                      if (++delivered_ == slotCount()) ShowcrossPromotionData();
                                    }));
   }
+  EndLoad();
 }
 
 engine::Routine CrossPromotionIcon::GetTextureRequest(int number, std::string spritelink,
@@ -65,6 +65,15 @@ engine::Routine CrossPromotionIcon::GetTextureRequest(int number, std::string sp
 
 bool CrossPromotionIcon::IsOwn(int slot) const {
   return crossPromotionData.identifier[slot] == engine::AppInfo::identifier();
+}
+
+int CrossPromotionIcon::NextOtherApp() {
+  const int n = slotCount();
+  for (int tries = 0; tries < n; ++tries, ++indexAds)
+    if (!IsOwn(indexAds % n)) return indexAds % n;
+  // Every entry is this app: the counter is back where it was, and nothing changes.
+  indexAds -= n;
+  return -1;
 }
 
 void CrossPromotionIcon::ShowcrossPromotionData() {
@@ -93,9 +102,7 @@ void CrossPromotionIcon::repeatcrossPromotionData() {
   if (engine::Image* image = promoImage.get(); image && n > 0) {
     if (!crossPromotionData.sprite[indexAds % n]) {
       engine::Log::Warning("Sprite Link Down");
-    } else {
-      for (int tries = 0; tries < n && IsOwn(indexAds % n); ++tries) ++indexAds;
-      const int k = indexAds % n;
+    } else if (const int k = NextOtherApp(); k >= 0) {
       crossPromotionData.index = k;
       image->SetSprite(crossPromotionData.sprite[k]);
     }

@@ -49,4 +49,7 @@ class CrossPromotionIcon : public CrossPromotionLoader {
  private:
   int slotCount() const { return static_cast<int>(crossPromotionData.links.size()); }
   bool IsOwn(int slot) const;
+  // Moves the counter on to the next slot that is not this app and returns it; -1,
+  // with the counter as it was, when every slot is this app.
+  int NextOtherApp();
 };

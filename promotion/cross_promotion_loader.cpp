@@ -6,6 +6,7 @@
 #include "engine/render/texture_download.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/button.h"
+#include "promotion/promotion_manifest.h"
 #include "promotion/promotion_settings.h"
 
 void CrossPromotionLoader::Awake() {
@@ -47,6 +48,25 @@ engine::Routine CrossPromotionLoader::GetText() {
   if (Succeeded(*request)) LoadcrossPromotionData(request->text());
 }
 
+std::vector<std::string> CrossPromotionLoader::BeginLoad(const std::string& text, bool keepEmpty) {
+  delivered_ = 0;
+  malformed_ = 0;
+  PromotionManifest::RecordList list = PromotionManifest::Records(text, keepEmpty);
+  if (list.more)
+    engine::Log::Warning("The promotion manifest has more than " +
+                         std::to_string(PromotionManifest::kMaxRecords) +
+                         " records; only the first are used");
+  return std::move(list.records);
+}
+
 void CrossPromotionLoader::LogMalformed(size_t line, const std::string& record) {
-  engine::Log::Warning("Malformed data at line " + std::to_string(line) + ": " + record);
+  if (++malformed_ <= PromotionManifest::kMaxWarnings)
+    engine::Log::Warning("Malformed data at line " + std::to_string(line) + ": " + record);
+}
+
+void CrossPromotionLoader::EndLoad() {
+  if (malformed_ > PromotionManifest::kMaxWarnings)
+    engine::Log::Warning("Malformed data at " +
+                         std::to_string(malformed_ - PromotionManifest::kMaxWarnings) +
+                         " more lines");
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/routine/routine.h"
 #include "engine/scene/component.h"
@@ -43,7 +44,13 @@ class CrossPromotionLoader : public engine::Component {
   // A sprite of a picture request's whole texture, pivot at the centre; null (with the
   // error logged) when the download failed.
   static std::shared_ptr<engine::Sprite> PictureOf(const engine::HttpRequest& request);
-  static void LogMalformed(size_t line, const std::string& record);
+  // A load of the manifest `text`: its records (empty ones kept or skipped), with one
+  // warning when more were left out; then each malformed record is reported, and the
+  // end of the load writes one line counting those past the first few.
+  std::vector<std::string> BeginLoad(const std::string& text, bool keepEmpty);
+  void LogMalformed(size_t line, const std::string& record);
+  void EndLoad();
 
   int delivered_ = 0;
+  size_t malformed_ = 0;
 };

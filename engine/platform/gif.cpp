@@ -7,11 +7,11 @@
 #include <iterator>
 
 #include "engine/base/file_bytes.h"
+#include "engine/platform/gif_layout.h"
+#include "engine/platform/picture_format.h"
 
 namespace engine {
 namespace {
-constexpr int kMaxSide = 8192;
-constexpr size_t kMaxDecodedBytes = size_t(512) << 20;
 // Browsers show frames with delays under 20 ms for 100 ms; so do we.
 constexpr int kMinDelayCentiseconds = 2;
 constexpr float kShortDelaySeconds = 0.1f;
@@ -66,6 +66,25 @@ void ClearRect(const GifFileType& gif, const GifImageDesc& d, std::vector<uint8_
     for (int x = std::max(d.Left, 0); x < std::min(d.Left + d.Width, gif.SWidth); ++x)
       std::memset(&canvas[(static_cast<size_t>(y) * gif.SWidth + x) * 4], 0, 4);
 }
+
+// giflib's text for an error code; it has none for some codes.
+std::string ErrorText(int code) {
+  const char* text = GifErrorString(code);
+  return text ? text : "error " + std::to_string(code);
+}
+
+// Why a GIF the size its blocks give cannot be held, or empty when it can.
+std::string TooLarge(const GifLayout& layout) {
+  const std::string size = std::to_string(layout.width) + "x" + std::to_string(layout.height);
+  if (layout.width <= 0 || layout.height <= 0) return "the GIF's size is out of range";
+  if (layout.width > kMaxPictureSide || layout.height > kMaxPictureSide)
+    return "the GIF is " + size + ", more than " + std::to_string(kMaxPictureSide) +
+           " pixels on a side";
+  if (layout.pixels > kMaxGifPixels)
+    return "the GIF's " + std::to_string(layout.frames) + " frames of " + size + " are " +
+           std::to_string(layout.pixels) + " pixels, more than " + std::to_string(kMaxGifPixels);
+  return "";
+}
 }  // namespace
 
 float GifAnimation::duration() const {
@@ -75,26 +94,26 @@ float GifAnimation::duration() const {
 }
 
 std::shared_ptr<GifAnimation> DecodeGif(const uint8_t* data, size_t size, std::string& error) {
+  // Checked before giflib reads a byte: an empty body may have no buffer at all.
+  const std::optional<GifLayout> layout = GifLayout::Read(data, size);
+  if (!layout) {
+    error = size == 0 ? "not a GIF: no data" : "not a GIF: it has no GIF signature";
+    return nullptr;
+  }
+  error = TooLarge(*layout);
+  if (!error.empty()) return nullptr;
   Reader reader{data, size};
   int code = 0;
   std::unique_ptr<GifFileType, Closer> gif(DGifOpen(&reader, ReadBytes, &code));
   if (!gif) {
-    error = std::string("not a GIF: ") + GifErrorString(code);
-    return nullptr;
-  }
-  if (gif->SWidth <= 0 || gif->SHeight <= 0 || gif->SWidth > kMaxSide || gif->SHeight > kMaxSide) {
-    error = "the GIF's size is out of range";
+    error = "not a GIF: " + ErrorText(code);
     return nullptr;
   }
   if (DGifSlurp(gif.get()) != GIF_OK || gif->ImageCount <= 0) {
-    error = std::string("damaged GIF: ") + GifErrorString(gif->Error);
+    error = "damaged GIF: " + ErrorText(gif->Error);
     return nullptr;
   }
   const size_t canvasBytes = static_cast<size_t>(gif->SWidth) * gif->SHeight * 4;
-  if (canvasBytes * gif->ImageCount > kMaxDecodedBytes) {
-    error = "the GIF has too many pixels to decode";
-    return nullptr;
-  }
   auto animation = std::make_shared<GifAnimation>();
   animation->width = gif->SWidth;
   animation->height = gif->SHeight;

@@ -22,8 +22,14 @@ struct GifAnimation {
   float duration() const;
 };
 
+// The pixels a GIF's frames may hold together, each frame a whole canvas: 64 MiB as
+// RGBA, one still picture of the largest size.
+constexpr uint64_t kMaxGifPixels = uint64_t(4096) * 4096;
+
 // Null with a message in `error` when the bytes are not a GIF, are damaged, or would
-// decode to more pixels than the game can hold.
+// decode to more than the game holds: a canvas over kMaxPictureSide on a side, or
+// frames of more than kMaxGifPixels together. The size is read from the GIF's blocks
+// before anything is decoded.
 std::shared_ptr<GifAnimation> DecodeGif(const uint8_t* data, size_t size, std::string& error);
 std::shared_ptr<GifAnimation> LoadGif(const std::filesystem::path& file, std::string& error);
 

@@ -2,19 +2,23 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <deque>
 #include <filesystem>
 #include <mutex>
 #include <thread>
 
 #include "engine/base/content_error.h"
 #include "engine/content/content_library.h"
+#include "engine/platform/decode_worker.h"
 
 namespace engine {
 
-// What the network thread and the request share. The thread writes the outcome and
-// then sets `done` (release); the main thread reads it only after seeing `done`.
+// What the network thread, the decode worker and the request share. The thread that
+// finishes a transfer writes the outcome and then sets `done` (release); the main
+// thread reads it only after seeing `done`.
 struct HttpTransfer {
   std::string url;
   HttpRequest::Decoder decode;
@@ -48,6 +52,13 @@ bool HasWebScheme(const std::string& url) {
   return starts("http://") || starts("https://");
 }
 
+// curl reads the address as a C string, so a NUL would cut it short, while the text
+// after it may already have chosen how the body is decoded; other control characters
+// have no place in an address either.
+bool HasControlCharacter(const std::string& url) {
+  return std::any_of(url.begin(), url.end(), [](unsigned char c) { return c < 0x20 || c == 0x7f; });
+}
+
 size_t WriteBody(char* data, size_t size, size_t count, void* user) {
   auto* t = static_cast<HttpTransfer*>(user);
   const size_t n = size * count;
@@ -65,8 +76,15 @@ void Fail(HttpTransfer& t, HttpResult result, std::string error) {
   t.body.clear();
 }
 
-// Sorts a finished transfer into its outcome, decoding the body of a success.
-void Finish(HttpTransfer& t, CURLcode code) {
+// Fails a request before it reaches the network.
+void Refuse(HttpTransfer& t, std::string error) {
+  Fail(t, HttpResult::ConnectionError, std::move(error));
+  t.done = true;
+}
+
+// Sorts a finished transfer into its outcome; true when it is a success whose body
+// still wants decoding, false when it is done.
+bool Finish(HttpTransfer& t, CURLcode code) {
   curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &t.responseCode);
   if (t.oversized || code == CURLE_FILESIZE_EXCEEDED) {
     Fail(t, HttpResult::ConnectionError,
@@ -78,15 +96,20 @@ void Finish(HttpTransfer& t, CURLcode code) {
     Fail(t, HttpResult::ProtocolError, "HTTP error " + std::to_string(t.responseCode));
   } else {
     t.result = HttpResult::Success;
-    if (t.decode) {
-      std::string error;
-      t.decoded = t.decode(t.body, error);
-      if (!t.decoded)
-        Fail(t, HttpResult::DataProcessingError, "cannot decode the response: " + error);
-    }
   }
   curl_easy_cleanup(t.easy);
   t.easy = nullptr;
+  return t.result == HttpResult::Success && t.decode;
+}
+
+// On the decode worker; a request dropped meanwhile is not worth the work.
+void Decode(HttpTransfer& t) {
+  if (!t.cancelled) {
+    std::string error;
+    t.decoded = t.decode(t.body, error);
+    if (!t.decoded)
+      Fail(t, HttpResult::DataProcessingError, "cannot decode the response: " + error);
+  }
   t.done.store(true, std::memory_order_release);
 }
 
@@ -108,15 +131,19 @@ void Configure(HttpTransfer& t) {
   curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(s.maxBodyBytes));
 }
 
-// The network thread: one curl multi handle driving every transfer at once. New
+// The network thread: one curl multi handle driving at most Http::kMaxTransfers
+// transfers at once; the others wait their turn in order, holding no socket. New
 // transfers and cancellations reach it through the queue and a wake-up. It is made on
 // the first request and never destroyed, so a request released late in the exit (by
-// a world torn down after the platform) still finds it; Stop ends the thread itself.
+// a world torn down after the platform) still finds it; Stop ends the thread itself
+// and the decode worker.
 class NetworkThread {
  public:
   NetworkThread() {
     curl_global_init(CURL_GLOBAL_DEFAULT);
     multi_ = curl_multi_init();
+    // Idle connections kept for reuse hold sockets too.
+    curl_multi_setopt(multi_, CURLMOPT_MAXCONNECTS, static_cast<long>(Http::kMaxTransfers));
     thread_ = std::thread([this] { Run(); });
   }
 
@@ -145,6 +172,7 @@ class NetworkThread {
     }
     pending_.clear();
     active_.clear();
+    decoder_.Stop();
   }
 
   void Add(std::shared_ptr<HttpTransfer> t) {
@@ -161,32 +189,38 @@ class NetworkThread {
   }
   int inFlight() {
     std::lock_guard lock(mutex_);
-    return static_cast<int>(pending_.size() + active_.size());
+    return static_cast<int>(pending_.size() + active_.size()) + decoder_.unfinished();
   }
 
  private:
   void Run() {
     for (;;) {
-      if (!TakeNew()) return;
       DropCancelled();
+      if (!TakeNew()) return;
       int running = 0;
       curl_multi_perform(multi_, &running);
-      CollectFinished();
-      curl_multi_poll(multi_, nullptr, 0, 100, nullptr);
+      // A finished transfer frees a place for one that waits: start it without a pause.
+      if (CollectFinished() == 0 || !HasWaiting())
+        curl_multi_poll(multi_, nullptr, 0, 100, nullptr);
     }
   }
 
+  // Starts waiting transfers while places are free.
   bool TakeNew() {
     std::lock_guard lock(mutex_);
     if (stopping_) return false;
-    for (auto& t : pending_) {
+    for (; !pending_.empty() && active_.size() < Http::kMaxTransfers; pending_.pop_front()) {
+      auto& t = pending_.front();
       t->easy = curl_easy_init();
       Configure(*t);
       curl_multi_add_handle(multi_, t->easy);
       active_.push_back(std::move(t));
     }
-    pending_.clear();
     return true;
+  }
+  bool HasWaiting() {
+    std::lock_guard lock(mutex_);
+    return !pending_.empty();
   }
 
   void DropCancelled() {
@@ -198,20 +232,32 @@ class NetworkThread {
       t->easy = nullptr;
       return true;
     });
+    std::erase_if(pending_,
+                  [](const std::shared_ptr<HttpTransfer>& t) { return t->cancelled.load(); });
   }
 
-  void CollectFinished() {
-    int left = 0;
+  int CollectFinished() {
+    int finished = 0, left = 0;
     while (CURLMsg* message = curl_multi_info_read(multi_, &left)) {
       if (message->msg != CURLMSG_DONE) continue;
       HttpTransfer* t = nullptr;
       curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &t);
       const CURLcode code = message->data.result;
       curl_multi_remove_handle(multi_, t->easy);
-      Finish(*t, code);
+      const bool decode = Finish(*t, code);
       std::lock_guard lock(mutex_);
-      std::erase_if(active_, [&](const std::shared_ptr<HttpTransfer>& a) { return a.get() == t; });
+      // Handed on under the lock, so it counts as in flight all along.
+      auto it = std::find_if(active_.begin(), active_.end(),
+                             [&](const std::shared_ptr<HttpTransfer>& a) { return a.get() == t; });
+      if (decode)
+        decoder_.Add(
+            {[transfer = *it] { Decode(*transfer); }, [transfer = *it] { Closed(*transfer); }});
+      else
+        t->done.store(true, std::memory_order_release);
+      active_.erase(it);
+      ++finished;
     }
+    return finished;
   }
 
   static void Closed(HttpTransfer& t) {
@@ -224,7 +270,9 @@ class NetworkThread {
   std::thread thread_;
   std::mutex mutex_;
   bool stopping_ = false;
-  std::vector<std::shared_ptr<HttpTransfer>> pending_, active_;
+  std::deque<std::shared_ptr<HttpTransfer>> pending_;  // waiting for a place, in order
+  std::vector<std::shared_ptr<HttpTransfer>> active_;
+  DecodeWorker decoder_;  // bodies are decoded there, off this thread and off the frame
 };
 NetworkThread* NetworkThread::instance = nullptr;
 }  // namespace
@@ -236,12 +284,12 @@ std::shared_ptr<HttpRequest> HttpRequest::Get(const std::string& url, Decoder de
   const HttpSettings& s = currentSettings();
   t->settings = {s.connectTimeout, s.totalTimeout, s.maxBodyBytes, s.maxRedirects};
   std::shared_ptr<HttpRequest> request(new HttpRequest(t));
-  if (HasWebScheme(url)) {
+  if (HasControlCharacter(url))
+    Refuse(*t, "the address holds a control character");
+  else if (!HasWebScheme(url))
+    Refuse(*t, "only http and https addresses are downloaded");
+  else
     NetworkThread::Get().Add(std::move(t));
-  } else {
-    Fail(*t, HttpResult::ConnectionError, "only http and https addresses are downloaded");
-    t->done = true;
-  }
   return request;
 }
 

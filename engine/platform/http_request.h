@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -17,11 +18,13 @@ struct HttpTransfer;
 // made. The main thread only looks at it: a timed routine waits until isDone() and then
 // reads the outcome. Dropping the last reference to a request still in flight cancels
 // its transfer, so a routine that ends early (its owner destroyed) leaves nothing behind.
-// Only http and https addresses are fetched, redirects included.
+// Only http and https addresses are fetched, redirects included; an address with a
+// control character in it (a NUL, a line feed) fails at once.
 class HttpRequest {
  public:
-  // Runs on the network thread on a successful body; a null result with a message in
-  // `error` fails the request as a DataProcessingError.
+  // Runs on the platform's decode worker on a successful body, off the frame and off
+  // the network thread; a null result with a message in `error` fails the request as
+  // a DataProcessingError.
   using Decoder = std::function<std::shared_ptr<const void>(const std::vector<uint8_t>& body,
                                                             std::string& error)>;
 
@@ -49,15 +52,22 @@ class HttpRequest {
 };
 
 namespace Http {
+// Transfers that download at the same time; later ones wait for a place. Each holds a
+// socket, and a process has only so many descriptors (the preference store needs some
+// to write), so a manifest of thousands of pictures must not open them all at once.
+constexpr size_t kMaxTransfers = 4;
+
 const HttpSettings& settings();
 // Applies to requests made from now on.
 void Configure(const HttpSettings& settings);
 // Reads the settings asset from the live content library when it has one.
 void Load();
-// Transfers running on the network thread (made, not yet finished or cancelled).
+// Transfers not done yet: waiting, downloading or being decoded (made, not yet
+// finished or cancelled).
 int inFlight();
-// Ends the network thread at the platform's exit: transfers still running fail as
-// connection errors, and requests made later fail at once.
+// Ends the network thread and the decode worker at the platform's exit (a decode
+// under way is waited for): transfers not done fail as connection errors, and
+// requests made later fail at once.
 void Shutdown();
 }  // namespace Http
 

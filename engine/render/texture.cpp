@@ -23,6 +23,15 @@ Texture2D::Texture2D(int width, int height, TextureFormat format)
       pixels_(static_cast<size_t>(width_) * height_ * bytesPerPixel(), 0),
       id_(nextId++) {}
 
+Texture2D::Texture2D(int width, int height, std::vector<uint8_t> rgba)
+    : width_(std::max(width, 1)),
+      height_(std::max(height, 1)),
+      format_(TextureFormat::RGBA8),
+      pixels_(std::move(rgba)),
+      id_(nextId++) {
+  pixels_.resize(static_cast<size_t>(width_) * height_ * bytesPerPixel());
+}
+
 std::shared_ptr<Texture2D> Texture2D::Decode(const uint8_t* data, size_t size, std::string& error) {
   int w = 0, h = 0, channels = 0;
   if (size == 0 || size > static_cast<size_t>(INT32_MAX) ||

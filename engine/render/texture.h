@@ -18,6 +18,9 @@ enum class TextureFormat { RGBA8, Alpha8 };
 class Texture2D {
  public:
   Texture2D(int width, int height, TextureFormat format = TextureFormat::RGBA8);
+  // An RGBA8 texture that takes over `rgba` (width x height pixels, rows top first)
+  // without copying it: made on a worker, it costs the frame that shows it nothing.
+  Texture2D(int width, int height, std::vector<uint8_t> rgba);
 
   // PNG, JPEG, BMP, TGA or GIF (first frame); null with a message if undecodable.
   static std::shared_ptr<Texture2D> Decode(const uint8_t* data, size_t size, std::string& error);

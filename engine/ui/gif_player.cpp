@@ -38,28 +38,45 @@ void GifPlayer::Play(std::shared_ptr<const GifAnimation> animation) {
   Play();
 }
 
+void GifPlayer::Play(std::shared_ptr<const GifAnimation> animation,
+                     std::vector<std::shared_ptr<Sprite>> frames) {
+  if (animation != animation_) {
+    animation_ = std::move(animation);
+    path_.clear();
+    frames_ = std::move(frames);
+  }
+  Play();
+}
+
 void GifPlayer::Play() {
   if (!animation_ || animation_->frames.empty()) return;
-  if (frames_.empty()) {
-    for (const GifAnimation::Frame& f : animation_->frames) {
-      auto texture = std::make_shared<Texture2D>(animation_->width, animation_->height);
-      std::memcpy(texture->pixels().data(), f.rgba.data(),
-                  std::min(texture->pixels().size(), f.rgba.size()));
-      texture->filterMode = FilterMode::Point;
-      texture->wrapMode = TextureWrap::Clamp;
-      frames_.push_back(Sprite::Create(texture));
-    }
-  }
+  frames_.resize(animation_->frames.size());
   playing_ = true;
   shownFor_ = 0;
   Show(0);
+}
+
+// A frame becomes a texture when it is first shown, so a frame of the game copies at
+// most one picture, never a whole large animation at once.
+const std::shared_ptr<Sprite>& GifPlayer::FrameSprite(int frame) {
+  std::shared_ptr<Sprite>& sprite = frames_[frame];
+  if (!sprite) {
+    const GifAnimation::Frame& f = animation_->frames[frame];
+    auto texture = std::make_shared<Texture2D>(animation_->width, animation_->height);
+    std::memcpy(texture->pixels().data(), f.rgba.data(),
+                std::min(texture->pixels().size(), f.rgba.size()));
+    texture->filterMode = FilterMode::Point;
+    texture->wrapMode = TextureWrap::Clamp;
+    sprite = Sprite::Create(texture);
+  }
+  return sprite;
 }
 
 void GifPlayer::Show(int frame) {
   frame_ = frame;
   if (!image) image.Reset(gameObject().GetComponent<Image>());
   if (Image* target = image.get(); target && frame < static_cast<int>(frames_.size()))
-    target->SetSprite(frames_[frame]);
+    target->SetSprite(FrameSprite(frame));
 }
 
 void GifPlayer::Awake() {

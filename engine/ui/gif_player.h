@@ -27,6 +27,10 @@ class GifPlayer : public Component {
 
   // Starts `animation` from its first frame (replacing what was playing).
   void Play(std::shared_ptr<const GifAnimation> animation);
+  // The same with its frames made already, one sprite per frame (a downloaded GIF's,
+  // made off the frame), so that showing them copies nothing.
+  void Play(std::shared_ptr<const GifAnimation> animation,
+            std::vector<std::shared_ptr<Sprite>> frames);
   // Starts the current animation again from its first frame.
   void Play();
   // Stops on the frame shown.
@@ -40,10 +44,11 @@ class GifPlayer : public Component {
 
  private:
   void Show(int frame);
+  const std::shared_ptr<Sprite>& FrameSprite(int frame);
 
   std::string path_;
   std::shared_ptr<const GifAnimation> animation_;
-  std::vector<std::shared_ptr<Sprite>> frames_;
+  std::vector<std::shared_ptr<Sprite>> frames_;  // null until first shown
   float shownFor_ = 0;
   int frame_ = 0;
   bool playing_ = false;

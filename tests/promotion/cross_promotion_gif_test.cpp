@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "crafted_pictures.h"
 #include "engine/base/time.h"
 #include "engine/platform/gif.h"
 #include "engine/render/sprite.h"
@@ -121,11 +122,14 @@ TEST_F(CrossPromotionGifTest, WithoutAnImageNothingShowsButATapOpensTheFirstLink
 // Each banner has one fault; none starts its rotation, and each says why in the log.
 TEST_F(CrossPromotionGifTest, AnyFailedDownloadOrMalformedRecordKeepsTheBannerHidden) {
   const std::string png = test::ContentBytes("promotion/icon_pony_dash.png");
-  server.Serve("/corrupt.gif", "GIF89a but nothing more");
+  server.Serve("/corrupt.gif", std::string("GIF89a\2\0\1\0\0\0\0", 13) + "!\xf9 cut short");
+  server.Serve("/wide.png", test::EncodedPicture("png", 5000, 2));
+  server.Serve("/frames.gif", test::GifBlocks(4096, 4096, 60));
   server.Serve("/corrupt.png", "not a picture");
   server.Serve("/cut.png", Reply::Cut(png, png.size() / 2));
   server.Serve("/huge.png", std::string(50000, 'x'));
   server.Serve("/stall.png", Reply::Stalled(4, png));
+  server.Serve("/empty.gif", "");
   struct Case {
     const char* name;
     std::string manifest;  // empty: the manifest itself is missing
@@ -133,11 +137,18 @@ TEST_F(CrossPromotionGifTest, AnyFailedDownloadOrMalformedRecordKeepsTheBannerHi
   } cases[] = {
       {"missing", "", "HTTP error 404"},
       {"picture-404", Record("/none.png", "s"), "HTTP error 404"},
-      {"corrupt-gif", Record("/corrupt.gif", "s"), "cannot decode the GIF"},
+      {"corrupt-gif", Record("/corrupt.gif", "s"), "cannot decode the response: damaged GIF"},
+      {"wide-png", Record("/wide.png", "s"),
+       "info: cannot decode the response: the picture is 5000x2, more than 4096 pixels on a side"},
+      {"frames-gif", Record("/frames.gif", "s"),
+       "info: cannot decode the response: the GIF's 60 frames of 4096x4096 are"},
       {"corrupt-png", Record("/corrupt.png", "s"), "cannot decode the response"},
       {"cut-png", Record("/cut.png", "s"), "/cut.png"},
       {"huge-png", Record("/huge.png", "s"), "larger than 40000 bytes"},
       {"stalled", Record("/stall.png", "s"), "timed out"},
+      {"empty-gif", Record("/empty.gif", "s"), "not a GIF: no data"},
+      {"control-character", Record(std::string("/still.png\0.gif", 15), "s"),
+       "the address holds a control character"},
       {"malformed", "app<next>" + server.Url("/still.png"),
        "warning: Malformed data at line 0: app<next>" + server.Url("/still.png")},
   };
@@ -170,6 +181,23 @@ TEST_F(CrossPromotionGifTest, AnEmptyManifestShowsNothingAndSaysNothing) {
   EXPECT_EQ(test::LogMessages(testing::internal::GetCapturedStderr()), std::vector<std::string>{});
   EXPECT_TRUE(promotion->AdData.links.empty());
   EXPECT_FALSE(banner->activeSelf());
+}
+
+TEST_F(CrossPromotionGifTest, OnlyTheFirstRecordsOfALongManifestAreDownloaded) {
+  std::string manifest(20000, '\n');  // empty records are dropped and count for nothing
+  for (int i = 0; i < 70; ++i)
+    manifest += Record("/still.png", "market://" + std::to_string(i)) + "\n";
+  CrossPromotionGif* promotion = Banner("/banner.txt", manifest);
+  testing::internal::CaptureStderr();
+  RunUntil([&] { return banner->activeSelf(); });
+  RunUntilDownloaded();
+  EXPECT_EQ(test::LogMessages(testing::internal::GetCapturedStderr()),
+            std::vector<std::string>{
+                "warning: The promotion manifest has more than 64 records; only the first are "
+                "used"});
+  EXPECT_EQ(server.Hits("/still.png"), 64);
+  ASSERT_EQ(promotion->AdData.links.size(), 64u);
+  EXPECT_EQ(promotion->AdData.links.back(), "market://63");
 }
 
 TEST_F(CrossPromotionGifTest, DestroyingTheBannerMidDownloadCancelsItsRequests) {

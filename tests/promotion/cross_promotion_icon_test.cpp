@@ -76,11 +76,18 @@ TEST_F(CrossPromotionIconTest, WhenEveryEntryIsTheRunningAppTheFirstStaysOnScree
   CrossPromotionIcon* promotion =
       Icon(Record(kOwnApp, "/still.png") + "\n" + Record(kOwnApp, "/other.png"));
   RunUntil([&] { return icon->activeSelf(); });
+  const double shown = engine::Time::time();
   const auto first = promotion->crossPromotionData.sprite[0];
   EXPECT_EQ(Shown(icon), first);
-  RunFor(11);
-  EXPECT_EQ(Shown(icon), first);
-  EXPECT_EQ(promotion->crossPromotionData.index, 0);
+  // Each rotation step, the first just after 0.1 s and then every 5 s, changes nothing.
+  for (int step = 0; step < 4; ++step) {
+    SCOPED_TRACE(step);
+    RunFor(static_cast<float>(shown + 0.1 + 5 * step + 0.05 - engine::Time::time()));
+    EXPECT_EQ(Shown(icon), first);
+    EXPECT_EQ(promotion->crossPromotionData.index, 0);
+    Tap(icon);
+    EXPECT_EQ(LastOpened(), std::string("market://") + kOwnApp);
+  }
 }
 
 TEST_F(CrossPromotionIconTest, ManifestFaultsKeepTheIconHiddenAndAreLogged) {
@@ -118,6 +125,23 @@ TEST_F(CrossPromotionIconTest, ManifestFaultsKeepTheIconHiddenAndAreLogged) {
       return warning ? line == logged : line.find(logged) != std::string::npos;
     }));
   }
+}
+
+TEST_F(CrossPromotionIconTest, AManifestOfLineFeedsWritesAFewWarningsAndCountsTheRest) {
+  CrossPromotionIcon* promotion = Icon(std::string(39000, '\n'));
+  testing::internal::CaptureStderr();
+  RunUntilDownloaded();
+  RunFor(6);
+  const auto log = test::LogMessages(testing::internal::GetCapturedStderr());
+  EXPECT_EQ(
+      log, (std::vector<std::string>{
+               "warning: The promotion manifest has more than 64 records; only the first "
+               "are used",
+               "warning: Malformed data at line 0: ", "warning: Malformed data at line 1: ",
+               "warning: Malformed data at line 2: ", "warning: Malformed data at line 3: ",
+               "warning: Malformed data at line 4: ", "warning: Malformed data at 59 more lines"}));
+  EXPECT_EQ(promotion->crossPromotionData.links.size(), 64u);
+  EXPECT_FALSE(icon->activeSelf());
 }
 
 TEST_F(CrossPromotionIconTest, SeveralEntriesWithoutAnImageAreReported) {

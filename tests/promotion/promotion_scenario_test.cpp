@@ -3,6 +3,8 @@
 // taps open the store links of what is shown.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <string>
 
 #include "local_http_server.h"
@@ -49,6 +51,52 @@ TEST(PromotionScenario, TheSamplePromotionRotatesOnTheMenu) {
             nlohmann::json({"market://details?id=com.stardustriders.magicfarm",
                             "market://details?id=com.stardustriders.starquest"}));
   EXPECT_EQ(run.Dump("taps.json")["downloads"]["inFlight"], 0);
+}
+
+// Lowers the limit of open files, for this process and those it starts, while it lives.
+class FileLimit {
+ public:
+  explicit FileLimit(rlim_t files) {
+    getrlimit(RLIMIT_NOFILE, &saved_);
+    rlimit lowered = saved_;
+    lowered.rlim_cur = files;
+    setrlimit(RLIMIT_NOFILE, &lowered);
+  }
+  ~FileLimit() { setrlimit(RLIMIT_NOFILE, &saved_); }
+
+ private:
+  rlimit saved_{};
+};
+
+// Both promotions list a thousand slow pictures while the player turns the sound off:
+// the pictures wait their turn for a few sockets, so the store keeps the files it needs
+// to write even under a limit of open files far below the usual 1,024.
+TEST(PromotionScenario, AThousandPicturesLeaveTheStoreTheFilesItNeeds) {
+  test::LocalHttpServer server;
+  server.Serve("/slow.png", test::LocalHttpServer::Reply::Stalled(
+                                2, test::ContentBytes("promotion/icon_pony_dash.png")));
+  std::string manifest;
+  for (int i = 0; i < 1000; ++i)
+    manifest += "app." + std::to_string(i) + "<next>" +
+                server.Url("/slow.png?" + std::to_string(i)) + "<next>market://app." +
+                std::to_string(i) + "\n";
+  server.Serve("/many.txt", manifest);
+  const std::string many = server.Url("/many.txt");
+  test::ScenarioRun run;
+  {
+    const FileLimit limit(64);
+    run = test::RunScenario(
+        "set @CrossPromotionGif urlPromo " + many + "\nset @CrossPromotionIcon urlPromo " + many +
+            "\nwait 0.2\ndownloads 1\n"
+            "tap /Canvas/MainMenuePanel/SettingsButton\nwait 0.5\n"
+            "tap /Canvas/SettingsPanel/SoundRow/SoundToggle\nwait 0.5\ndump settings.json\nquit\n",
+        {"--scene", "1", "--pref", "TutorialCompleted=int:1"});
+  }
+  ASSERT_EQ(run.status, 0) << run.output;
+  const auto dump = run.Dump("settings.json");
+  EXPECT_GT(dump["downloads"]["inFlight"], 0);  // the pictures were still downloading
+  EXPECT_EQ(dump["store"]["Sound"]["value"], "Off");
+  EXPECT_EQ(run.Log().find("cannot write"), std::string::npos) << run.Log();
 }
 
 }  // namespace

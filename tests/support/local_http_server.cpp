@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <condition_variable>
 #include <fstream>
 #include <map>
@@ -21,6 +22,18 @@ struct LocalHttpServer::State {
   bool stopped = false;
   std::map<std::string, Reply> replies;
   std::map<std::string, int> hits;
+  int answering = 0, mostAnswering = 0;
+
+  // Answers, counting the requests being answered at the same time.
+  void Handle(const httplib::Request& request, httplib::Response& response) {
+    {
+      std::lock_guard lock(mutex);
+      mostAnswering = std::max(mostAnswering, ++answering);
+    }
+    Answer(request, response);
+    std::lock_guard lock(mutex);
+    --answering;
+  }
 
   void Answer(const httplib::Request& request, httplib::Response& response) {
     Reply reply;
@@ -56,7 +69,7 @@ struct LocalHttpServer::State {
 LocalHttpServer::LocalHttpServer() : state_(std::make_unique<State>()) {
   state_->server.Get(
       ".*", [s = state_.get()](const httplib::Request& request, httplib::Response& response) {
-        s->Answer(request, response);
+        s->Handle(request, response);
       });
   // No waiting for a further request on a connection: an idle kept-alive connection
   // would hold the server's stop for its whole keep-alive timeout.
@@ -86,6 +99,11 @@ void LocalHttpServer::Serve(const std::string& path, Reply reply) {
 
 std::string LocalHttpServer::Url(const std::string& path) const {
   return "http://127.0.0.1:" + std::to_string(state_->port) + path;
+}
+
+int LocalHttpServer::MostAtOnce() const {
+  std::lock_guard lock(state_->mutex);
+  return state_->mostAnswering;
 }
 
 int LocalHttpServer::Hits(const std::string& path) const {

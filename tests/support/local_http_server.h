@@ -51,6 +51,8 @@ class LocalHttpServer {
   std::string Url(const std::string& path) const;
   // GETs received for `path` so far.
   int Hits(const std::string& path) const;
+  // The most requests it was answering at one time (a stalled one counts while it waits).
+  int MostAtOnce() const;
 
  private:
   struct State;

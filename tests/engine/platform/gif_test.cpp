@@ -5,6 +5,8 @@
 
 #include <vector>
 
+#include "crafted_pictures.h"
+
 namespace {
 
 // Encodes a 2 by 1 GIF: frame 0 paints red and green; frame 1 paints its left pixel
@@ -62,6 +64,36 @@ TEST(GifTest, DamagedDataIsRefusedWithAMessage) {
   EXPECT_FALSE(
       engine::DecodeGif(reinterpret_cast<const uint8_t*>(text.data()), text.size(), error));
   EXPECT_FALSE(error.empty());
+}
+
+// Each GIF has blocks but no pixel data: what decoding was tried would call damaged.
+TEST(GifTest, WhatCannotBeHeldIsRefusedFromTheBlocksBeforeDecoding) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::string error;
+  } cases[] = {
+      {"empty", "", "not a GIF: no data"},
+      {"no signature", "GIF90a" + test::GifBlocks(2, 2, 1).substr(6),
+       "not a GIF: it has no GIF signature"},
+      {"wide", test::GifBlocks(8192, 8192, 1),
+       "the GIF is 8192x8192, more than 4096 pixels on a side"},
+      {"many frames", test::GifBlocks(4096, 4096, 60),
+       "the GIF's 60 frames of 4096x4096 are 1006632960 pixels, more than 16777216"},
+      {"large frames", test::GifBlocks(16, 16, 2, 4096, 4096),
+       "the GIF's 2 frames of 16x16 are 33554432 pixels, more than 16777216"},
+      {"within the limits", test::GifBlocks(4096, 4096, 1), "damaged GIF: "},
+      {"no frames", test::GifBlocks(16, 16, 0), "damaged GIF: No Image"},
+      // giflib has no text for the error here: the message must not be built from none.
+      {"empty frame", test::GifBlocks(64, 64, 1, 0, 16), "damaged GIF: error 0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string error;
+    EXPECT_FALSE(
+        engine::DecodeGif(reinterpret_cast<const uint8_t*>(c.bytes.data()), c.bytes.size(), error));
+    EXPECT_EQ(error.substr(0, c.error.size()), c.error);
+  }
 }
 
 }  // namespace

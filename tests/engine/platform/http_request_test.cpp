@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
+#include <future>
 #include <thread>
 
+#include "crafted_pictures.h"
 #include "engine/render/texture_download.h"
 #include "engine/scene/world.h"
 #include "local_http_server.h"
@@ -67,6 +70,7 @@ TEST_F(HttpRequestTest, EveryFaultFailsWithItsReasonWhileFramesGoOn) {
   server.Serve("/hop2", Reply::Redirect("/text"));
   server.Serve("/loop", Reply::Redirect("/loop"));
   server.Serve("/to-file", Reply::Redirect("file:///etc/passwd"));
+  server.Serve("/unsent.png", picture);
 
   struct Case {
     std::string url;
@@ -88,6 +92,11 @@ TEST_F(HttpRequestTest, EveryFaultFailsWithItsReasonWhileFramesGoOn) {
       {server.Url("/loop"), false, HttpResult::ConnectionError, 302},
       {server.Url("/to-file"), false, HttpResult::ConnectionError, 302},
       {"file:///etc/passwd", false, HttpResult::ConnectionError, 0},
+      // curl would stop at the NUL and fetch /unsent.png, decoded as the tail chose.
+      {server.Url("/unsent.png") + std::string("\0.gif", 5), false, HttpResult::ConnectionError, 0},
+      {server.Url("/unsent.png\t"), true, HttpResult::ConnectionError, 0},
+      {server.Url("/unsent.png\r\n"), true, HttpResult::ConnectionError, 0},
+      {server.Url("/unsent\x7f.png"), true, HttpResult::ConnectionError, 0},
   };
   std::vector<std::shared_ptr<HttpRequest>> requests;
   for (const Case& c : cases)
@@ -116,6 +125,79 @@ TEST_F(HttpRequestTest, EveryFaultFailsWithItsReasonWhileFramesGoOn) {
   EXPECT_EQ(requests[2]->text(), "first line\r\nsecond line\n");
   EXPECT_NE(requests[3]->error().find("404"), std::string::npos);
   EXPECT_NE(requests[8]->error().find("larger than 10000 bytes"), std::string::npos);
+  EXPECT_NE(requests[14]->error().find("control character"), std::string::npos);
+  EXPECT_EQ(server.Hits("/unsent.png"), 0);
+}
+
+// A picture is told by its signature, whatever its address says, and refused by the
+// size in its header before decoding: a header alone claiming a huge size is refused
+// for that size, not found damaged.
+TEST_F(HttpRequestTest, PicturesAreDecodedOnlyInTheCommonFormatsAndAtAPhonesSizes) {
+  struct Case {
+    const char* path;
+    std::string body;
+    std::string error;  // empty: decoded
+  } cases[] = {
+      {"/a.jpg", test::EncodedPicture("jpg", 16, 8), ""},
+      {"/long.png", test::EncodedPicture("png", 4096, 2), ""},
+      {"/radiance.png", test::RadiancePicture(), "not a PNG, JPEG or GIF picture"},
+      {"/wide.png", test::EncodedPicture("png", 4097, 2),
+       "the picture is 4097x2, more than 4096 pixels on a side"},
+      {"/huge.png", test::PngHeader(16000, 16000),
+       "the picture is 16000x16000, more than 4096 pixels on a side"},
+      {"/wide.gif", test::GifBlocks(5000, 1, 1),
+       "the picture is 5000x1, more than 4096 pixels on a side"},
+  };
+  std::vector<std::shared_ptr<HttpRequest>> requests;
+  for (const Case& c : cases) {
+    server.Serve(c.path, c.body);
+    requests.push_back(engine::GetTexture(server.Url(c.path)));
+  }
+  FramesUntilDone(requests);
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    SCOPED_TRACE(c.path);
+    if (c.error.empty()) {
+      EXPECT_NE(engine::DownloadedTexture(*requests[i]), nullptr) << requests[i]->error();
+    } else {
+      EXPECT_EQ(requests[i]->result(), HttpResult::DataProcessingError);
+      EXPECT_EQ(requests[i]->error(),
+                "cannot decode the response: " + c.error + " (" + server.Url(c.path) + ")");
+    }
+  }
+}
+
+// A decoder held up (as by a huge picture) holds up neither the frames nor other downloads.
+TEST_F(HttpRequestTest, BodiesAreDecodedOffTheFrameAndOffTheNetwork) {
+  server.Serve("/slow-to-decode", "body");
+  server.Serve("/text", "text");
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+  std::atomic<bool> onMainThread{true};
+  const std::thread::id main = std::this_thread::get_id();
+  auto held = HttpRequest::Get(server.Url("/slow-to-decode"), [&](const auto&, std::string&) {
+    onMainThread = std::this_thread::get_id() == main;
+    released.wait();
+    return std::make_shared<const int>(1);
+  });
+  FramesUntilDone({HttpRequest::Get(server.Url("/text"))});
+  EXPECT_FALSE(held->isDone());
+  EXPECT_EQ(engine::Http::inFlight(), 1);  // a body being decoded is still in flight
+  release.set_value();
+  FramesUntilDone({held});
+  EXPECT_EQ(held->result(), HttpResult::Success);
+  EXPECT_FALSE(onMainThread);
+}
+
+TEST_F(HttpRequestTest, AFewTransfersRunAtOnceAndTheOthersWaitTheirTurn) {
+  server.Serve("/slow", test::LocalHttpServer::Reply::Stalled(0.1f, "late"));
+  std::vector<std::shared_ptr<HttpRequest>> requests;
+  for (int i = 0; i < 24; ++i) requests.push_back(HttpRequest::Get(server.Url("/slow")));
+  EXPECT_EQ(engine::Http::inFlight(), 24);  // the waiting ones count as downloading
+  FramesUntilDone(requests);
+  for (const auto& r : requests) EXPECT_EQ(r->text(), "late") << r->error();
+  EXPECT_LE(server.MostAtOnce(), static_cast<int>(engine::Http::kMaxTransfers));
+  EXPECT_EQ(engine::Http::inFlight(), 0);
 }
 
 TEST_F(HttpRequestTest, DroppingARequestInFlightCancelsItsTransfer) {
