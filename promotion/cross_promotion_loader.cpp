@@ -59,9 +59,12 @@ std::vector<std::string> CrossPromotionLoader::BeginLoad(const std::string& text
   return std::move(list.records);
 }
 
+// A record may be megabytes long; its start is enough to find it in the manifest.
 void CrossPromotionLoader::LogMalformed(size_t line, const std::string& record) {
-  if (++malformed_ <= PromotionManifest::kMaxWarnings)
-    engine::Log::Warning("Malformed data at line " + std::to_string(line) + ": " + record);
+  constexpr size_t kShown = 200;
+  if (++malformed_ > PromotionManifest::kMaxWarnings) return;
+  const std::string shown = record.size() > kShown ? record.substr(0, kShown) + "..." : record;
+  engine::Log::Warning("Malformed data at line " + std::to_string(line) + ": " + shown);
 }
 
 void CrossPromotionLoader::EndLoad() {

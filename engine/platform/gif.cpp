@@ -80,6 +80,9 @@ std::string TooLarge(const GifLayout& layout) {
   if (layout.width > kMaxPictureSide || layout.height > kMaxPictureSide)
     return "the GIF is " + size + ", more than " + std::to_string(kMaxPictureSide) +
            " pixels on a side";
+  if (layout.frames > kMaxGifFrames)
+    return "the GIF has " + std::to_string(layout.frames) + " frames, more than " +
+           std::to_string(kMaxGifFrames);
   if (layout.pixels > kMaxGifPixels)
     return "the GIF's " + std::to_string(layout.frames) + " frames of " + size + " are " +
            std::to_string(layout.pixels) + " pixels, more than " + std::to_string(kMaxGifPixels);

@@ -25,11 +25,14 @@ struct GifAnimation {
 // The pixels a GIF's frames may hold together, each frame a whole canvas: 64 MiB as
 // RGBA, one still picture of the largest size.
 constexpr uint64_t kMaxGifPixels = uint64_t(4096) * 4096;
+// The frames a GIF may hold: each becomes a texture of its own, so a file of countless
+// tiny frames costs what the pixel budget does not count. A banner loops a few seconds.
+constexpr int kMaxGifFrames = 1000;
 
 // Null with a message in `error` when the bytes are not a GIF, are damaged, or would
 // decode to more than the game holds: a canvas over kMaxPictureSide on a side, or
-// frames of more than kMaxGifPixels together. The size is read from the GIF's blocks
-// before anything is decoded.
+// more than kMaxGifFrames frames or frames of more than kMaxGifPixels together. The size is read
+// from the GIF's blocks before anything is decoded.
 std::shared_ptr<GifAnimation> DecodeGif(const uint8_t* data, size_t size, std::string& error);
 std::shared_ptr<GifAnimation> LoadGif(const std::filesystem::path& file, std::string& error);
 

@@ -144,6 +144,15 @@ TEST_F(CrossPromotionIconTest, AManifestOfLineFeedsWritesAFewWarningsAndCountsTh
   EXPECT_FALSE(icon->activeSelf());
 }
 
+TEST_F(CrossPromotionIconTest, ALongMalformedRecordIsLoggedByItsStart) {
+  Icon(std::string(30000, 'x'));
+  testing::internal::CaptureStderr();
+  RunUntilDownloaded();
+  const auto log = test::LogMessages(testing::internal::GetCapturedStderr());
+  EXPECT_EQ(log, (std::vector<std::string>{
+                     "warning: Malformed data at line 0: " + std::string(200, 'x') + "..."}));
+}
+
 TEST_F(CrossPromotionIconTest, SeveralEntriesWithoutAnImageAreReported) {
   CrossPromotionIcon* promotion =
       Icon(Record("app.a", "/still.png") + "\n" + Record("app.b", "/other.png"));

@@ -70,7 +70,8 @@ class FileLimit {
 
 // Both promotions list a thousand slow pictures while the player turns the sound off:
 // the pictures wait their turn for a few sockets, so the store keeps the files it needs
-// to write even under a limit of open files far below the usual 1,024.
+// to write even under a limit of open files far below the usual 1,024 (the game needs
+// about 48 of its own; the two manifests would hold 128 sockets at once unqueued).
 TEST(PromotionScenario, AThousandPicturesLeaveTheStoreTheFilesItNeeds) {
   test::LocalHttpServer server;
   server.Serve("/slow.png", test::LocalHttpServer::Reply::Stalled(
@@ -84,7 +85,7 @@ TEST(PromotionScenario, AThousandPicturesLeaveTheStoreTheFilesItNeeds) {
   const std::string many = server.Url("/many.txt");
   test::ScenarioRun run;
   {
-    const FileLimit limit(64);
+    const FileLimit limit(96);
     run = test::RunScenario(
         "set @CrossPromotionGif urlPromo " + many + "\nset @CrossPromotionIcon urlPromo " + many +
             "\nwait 0.2\ndownloads 1\n"

@@ -82,6 +82,8 @@ TEST(GifTest, WhatCannotBeHeldIsRefusedFromTheBlocksBeforeDecoding) {
        "the GIF's 60 frames of 4096x4096 are 1006632960 pixels, more than 16777216"},
       {"large frames", test::GifBlocks(16, 16, 2, 4096, 4096),
        "the GIF's 2 frames of 16x16 are 33554432 pixels, more than 16777216"},
+      // Tiny frames fit the pixel budget, but each frame is a texture of its own.
+      {"countless frames", test::GifBlocks(1, 1, 1001), "the GIF has 1001 frames, more than 1000"},
       {"within the limits", test::GifBlocks(4096, 4096, 1), "damaged GIF: "},
       {"no frames", test::GifBlocks(16, 16, 0), "damaged GIF: No Image"},
       // giflib has no text for the error here: the message must not be built from none.
