@@ -167,13 +167,13 @@ TEST_F(WhisperingTest, AtTheFlowerTheHorseSettlesInTurnedRoundAndVanishes) {
 TEST_F(WhisperingTest, TheHeldHorseStaysWhereEachOutcomePutsIt) {
   struct Case {
     const char* outcome;
-    void (WhisperingManager::*collide)();
+    bool won;  // the flower, or else the failure set
     SceneObject* holder;
     float ground;  // the ground's top, from the holder
   };
   const Case cases[] = {
-      {"flower", &WhisperingManager::CollideWithFlower, flower, -0.03f},
-      {"failure set", &WhisperingManager::CollideWithFailed, failedSet, 0.11f},
+      {"flower", true, flower, -0.03f},
+      {"failure set", false, failedSet, 0.11f},
   };
   engine::PhysicsWorld physics(world);  // for the grounds, from here on
   PlacedWithPath(false);
@@ -183,7 +183,7 @@ TEST_F(WhisperingTest, TheHeldHorseStaysWhereEachOutcomePutsIt) {
     SceneObject* ground = Object("Ground");
     ground->transform().SetPosition(c.holder->transform().position() + Vec3(0, c.ground - 0.5f, 0));
     ground->AddComponent<engine::BoxCollider>()->SetSize(Vec3(20, 1, 20));
-    (level->*c.collide)();
+    c.won ? level->CollideWithFlower() : level->CollideWithFailed();
     Seconds(0.35f);
     ASSERT_EQ(Horse().transform().parent(), &c.holder->transform());
     Frames(30);
