@@ -155,7 +155,8 @@ TEST(PathOfLightBot, RidingBesideTheGlowToItsEndWinsNothing) {
         FieldOf(ObjectAt(dump, In("/StarCrystals")), "CollectableController", "AllCollectables");
     EXPECT_EQ(crystals.size(), 6u);
     for (const json& item : crystals) {
-      for (const json& component : ObjectAt(dump, item.get<std::string>())["components"]) {
+      const json crystal = ObjectAt(dump, item.get<std::string>());
+      for (const json& component : crystal["components"]) {
         if (component["type"] == "BoxCollider") {
           EXPECT_FALSE(component["enabled"].get<bool>()) << item << " gathers nothing yet";
         }
