@@ -100,6 +100,7 @@ void TutorialGamePlay::TeachControl(const ObjectRef& control, int description) {
 }
 
 void TutorialGamePlay::CompleteTutorial() {
+  ShowHiddenControls();
   SaveDataManager::set_IsTutorialCompleted(1);
   engine::Log::Info("Tutorial Completed");
 }
@@ -234,11 +235,22 @@ engine::Routine TutorialGamePlay::Initialize(float delay) {
   if (SaveDataManager::TutorialCurrentStep == 10) ActivateStep(10);
 }
 
+// Remembers what it hides, so that the level goes on with its own controls once the
+// tutorial completes (a level may keep some of them hidden, and of the walk and run
+// pair only one is shown).
 void TutorialGamePlay::HideControls() {
   for (const ObjectRef* control :
        {&PlayerWalkButton, &PlayerRunButton, &PathOnButton, &PathOffButton, &JumpButton,
-        &SettingsButton, &AttackButton, &PauseButton, &JoysticMovePanel, &CameraMovePanel})
+        &SettingsButton, &AttackButton, &PauseButton, &JoysticMovePanel, &CameraMovePanel}) {
+    if (!(*control)->activeSelf()) continue;
+    hiddenControls_.push_back(*control);
     Show(*control, false);
+  }
+}
+
+void TutorialGamePlay::ShowHiddenControls() {
+  for (const ObjectRef& control : hiddenControls_) Show(control, true);
+  hiddenControls_.clear();
 }
 
 void TutorialGamePlay::TutorialCompeltedForTesting() {

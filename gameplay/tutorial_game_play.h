@@ -19,7 +19,8 @@ class GameSettings;
 // SaveDataManager::TutorialCurrentStep, shared with the main menu's tutorial.
 //
 // Locking a control disables its button component and, where it has one, its event
-// trigger; the control stays visible.
+// trigger; the control stays visible. The controls the opening hides come back when
+// the tutorial completes.
 class TutorialGamePlay : public engine::Component {
  public:
   using ObjectRef = engine::Ref<engine::SceneObject>;
@@ -63,4 +64,8 @@ class TutorialGamePlay : public engine::Component {
   void LockControls();
   void UnlockCommonSet();
   void HideControls();
+  void ShowHiddenControls();
+
+  // The controls the opening hid that were shown before it.
+  std::vector<ObjectRef> hiddenControls_;
 };

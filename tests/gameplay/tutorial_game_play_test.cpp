@@ -104,6 +104,29 @@ TEST_F(TutorialTest, HandOverToTheMenuAndCompletion) {
   EXPECT_EQ(SaveDataManager::TutorialCurrentStep, 10);
 }
 
+// The second level opens the tutorial at step 10, which completes it at once: the
+// level goes on with the controls it had, the ones it keeps hidden (here WALK and
+// MAGIC) still hidden; a completed tutorial hides nothing.
+TEST_F(TutorialTest, CompletionGivesBackTheControlsTheOpeningHid) {
+  for (const bool completedBefore : {false, true}) {
+    SCOPED_TRACE(completedBefore);
+    SaveDataManager::set_IsTutorialCompleted(completedBefore ? 1 : 0);
+    SaveDataManager::TutorialCurrentStep = 10;
+    for (const auto& [name, control] : Controls())
+      control->SetActive(name != "walk" && name != "attack" && name != "pathOff");
+    tutorial->CameraMovePanel->SetActive(true);
+    tutorial->StartRoutine(tutorial->Initialize(0));
+    Frames(2);
+    EXPECT_TRUE(tutorial->IsGameTutorialCompleted());
+    for (const auto& [name, control] : Controls())
+      EXPECT_EQ(control->activeSelf(), name != "walk" && name != "attack" && name != "pathOff")
+          << name;
+    EXPECT_TRUE(tutorial->JoysticMovePanel->activeSelf());
+    EXPECT_TRUE(tutorial->CameraMovePanel->activeSelf());
+    EXPECT_FALSE(tutorial->TutorialPanel->activeSelf());
+  }
+}
+
 TEST_F(TutorialTest, TestingSwitchesCompleteTheTutorialAtOnceAndUnlockLevelsLater) {
   LevelManager second, third;
   game->LevelManager = {&level, &second, &third};
