@@ -13,15 +13,10 @@ namespace {
 using nlohmann::json;
 using test::FieldOf;
 using test::ObjectAt;
+using test::Shown;
 
 constexpr const char* kRider = "/RiderHorse/Rider";
 constexpr const char* kPlay = "/Canvas/GamePlayPanel/";
-
-bool Shown(const json& dump, const std::string& path) {
-  const json object = ObjectAt(dump, path);
-  EXPECT_FALSE(object.is_null()) << path;
-  return !object.is_null() && object["activeSelf"].get<bool>();
-}
 
 float Height(const json& dump) {
   return ObjectAt(dump, kRider)["position"][1].get<float>();

@@ -14,14 +14,12 @@
 namespace {
 using nlohmann::json;
 using test::ObjectAt;
+using test::ShownInHierarchy;
 
 constexpr const char* kClock = "2026-03-01T10:00:00Z";
 constexpr double kClockUnix = 1772359200;  // kClock as seconds since 1970
 const std::string kShop = "/Canvas/CharacterSelectionPanel";
 
-bool Shown(const json& dump, const std::string& path) {
-  return ObjectAt(dump, path)["activeInHierarchy"].get<bool>();
-}
 json Stored(const json& dump, const char* key) {
   return dump["store"].contains(key) ? dump["store"][key]["value"] : json();
 }
@@ -46,21 +44,22 @@ TEST_P(StrayTapsAtStep6, DoNothingWhileTheTutorialHoldsTheShop) {
                                      args);
   ASSERT_EQ(run.status, 0) << run.output;
   const json menu = run.Dump("menu.json");
-  EXPECT_FALSE(Shown(menu, "/Canvas/WelcomeBackPanel"));
+  EXPECT_FALSE(ShownInHierarchy(menu, "/Canvas/WelcomeBackPanel"));
 
   const json shop = run.Dump("shop.json");
   EXPECT_EQ(Step(shop), 6);
-  EXPECT_TRUE(Shown(shop, kShop));
-  EXPECT_FALSE(Shown(shop, "/Canvas/MainMenuePanel"));
-  EXPECT_FALSE(Shown(shop, "/Canvas/WelcomeBackPanel")) << "the welcome-back reward waits";
+  EXPECT_TRUE(ShownInHierarchy(shop, kShop));
+  EXPECT_FALSE(ShownInHierarchy(shop, "/Canvas/MainMenuePanel"));
+  EXPECT_FALSE(ShownInHierarchy(shop, "/Canvas/WelcomeBackPanel"))
+      << "the welcome-back reward waits";
 
   const json strayed = run.Dump("strayed.json");
   ASSERT_EQ(strayed["scenes"][0]["name"], "main_menu") << "PLAY left the tutorial";
   EXPECT_EQ(Step(strayed), 6);
-  EXPECT_TRUE(Shown(strayed, kShop));
+  EXPECT_TRUE(ShownInHierarchy(strayed, kShop));
   for (const char* hidden : {"/Canvas/MainMenuePanel", "/Canvas/WelcomeBackPanel",
                              "/Canvas/SettingsPanel", "/Canvas/LoadingPanel"})
-    EXPECT_FALSE(Shown(strayed, hidden)) << hidden;
+    EXPECT_FALSE(ShownInHierarchy(strayed, hidden)) << hidden;
   EXPECT_EQ(Stored(strayed, "totalCash"), Stored(shop, "totalCash")) << "no reward was taken";
   EXPECT_EQ(Stored(strayed, "OfflineTimer"), Stored(menu, "OfflineTimer"))
       << "the time away is still owed";
@@ -78,7 +77,7 @@ TEST(FirstWinHome, LeavingTheCompleteScreenAtOnceKeepsTheWholeRewardForTheShop) 
       {"--scene", "0"});
   ASSERT_EQ(run.status, 0) << run.output;
   const json won = run.Dump("won.json");
-  EXPECT_TRUE(Shown(won, "/Canvas/LevelCompletePanel"));
+  EXPECT_TRUE(ShownInHierarchy(won, "/Canvas/LevelCompletePanel"));
   // The first 100 and the coins picked up on the way; none of the reward's has landed.
   const float before = Stored(won, "totalCash").get<float>();
   EXPECT_GE(before, 100);
@@ -90,7 +89,7 @@ TEST(FirstWinHome, LeavingTheCompleteScreenAtOnceKeepsTheWholeRewardForTheShop) 
   const json bought = run.Dump("bought.json");
   EXPECT_EQ(Stored(bought, "IsCharacterBought1"), "true");
   EXPECT_EQ(Stored(bought, "totalCash"), before - 100);
-  EXPECT_FALSE(Shown(bought, "/Canvas/NotEnoughPanel"));
+  EXPECT_FALSE(ShownInHierarchy(bought, "/Canvas/NotEnoughPanel"));
   EXPECT_EQ(Step(bought), 8);
 }
 
@@ -105,7 +104,7 @@ TEST(FirstWinHome, QuittingWhileTheWelcomeBackCoinsFlyKeepsThem) {
       "--pref",     "OfflineTimer=string:" + StoredMoment(kClockUnix - 3 * 3600)};
   const auto first = test::RunScenario("menu_collect_and_quit.txt", args);
   ASSERT_EQ(first.status, 0) << first.output;
-  EXPECT_TRUE(Shown(first.Dump("away.json"), "/Canvas/WelcomeBackPanel"));
+  EXPECT_TRUE(ShownInHierarchy(first.Dump("away.json"), "/Canvas/WelcomeBackPanel"));
 
   const auto next = test::RunScenario(
       "menu_store.txt", {"--scene", "1", "--data-dir", data.path().string(), "--clock", kClock});

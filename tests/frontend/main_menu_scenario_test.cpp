@@ -11,12 +11,10 @@ using nlohmann::json;
 using test::FieldOf;
 using test::ObjectAt;
 using test::RunScenario;
+using test::ShownInHierarchy;
 
 json TextOf(const json& dump, const std::string& path) {
   return FieldOf(ObjectAt(dump, path), "Text", "text");
-}
-bool Shown(const json& dump, const std::string& path) {
-  return ObjectAt(dump, path)["activeInHierarchy"].get<bool>();
 }
 int Percent(const json& dump) {
   return std::stoi(TextOf(dump, "/Canvas/Loading/Bar/Percent").get<std::string>());
@@ -34,7 +32,7 @@ TEST(MainMenuScenario, BootFillsTheBarWhileTheMenuLoadsThenHandsOver) {
   EXPECT_LT(Percent(later), 100);
   const json menu = run.Dump("menu.json");
   EXPECT_EQ(menu["scenes"][0]["name"], "main_menu");
-  EXPECT_TRUE(Shown(menu, "/Canvas/MainMenuePanel"));
+  EXPECT_TRUE(ShownInHierarchy(menu, "/Canvas/MainMenuePanel"));
   // The menu's music starts as the menu is built, on a player's very first start too.
   const json music = test::ObjectAt(menu, "/Music");
   ASSERT_FALSE(music.is_null());
@@ -52,13 +50,13 @@ TEST(MainMenuScenario, TheShopBuysSelectsAndRefusesWithoutCash) {
   EXPECT_EQ(bought["store"]["totalCash"]["value"], 0.0);
   EXPECT_EQ(TextOf(bought, "/Canvas/CashCounter/TotalCash"), "0");
   EXPECT_EQ(TextOf(bought, kShop + "/Card/Name"), "Wren & Honey");
-  EXPECT_FALSE(Shown(bought, kShop + "/Buy"));
-  EXPECT_TRUE(Shown(bought, kShop + "/NextOfSelection"));
+  EXPECT_FALSE(ShownInHierarchy(bought, kShop + "/Buy"));
+  EXPECT_TRUE(ShownInHierarchy(bought, kShop + "/NextOfSelection"));
   const json selected = run.Dump("selected.json");
   EXPECT_EQ(selected["statics"]["SaveDataManager.SelectedCharacterIndex"], 1);
   EXPECT_EQ(TextOf(selected, kShop + "/Select/Label"), "SELECTED");
   const json refused = run.Dump("refused.json");
-  EXPECT_TRUE(Shown(refused, "/Canvas/NotEnoughPanel"));
+  EXPECT_TRUE(ShownInHierarchy(refused, "/Canvas/NotEnoughPanel"));
   EXPECT_FALSE(refused["store"].contains("IsCharacterBought2"));
   EXPECT_EQ(refused["store"]["totalCash"]["value"], 0.0);
 }
@@ -68,10 +66,10 @@ TEST(MainMenuScenario, TheMapOpensTheChosenLevel) {
                                           "--pref", "TotalCompletedLevels=int:1"});
   ASSERT_EQ(run.status, 0) << run.output;
   const json map = run.Dump("map.json");
-  EXPECT_TRUE(Shown(map, "/Canvas/LevelManagerPanel"));
+  EXPECT_TRUE(ShownInHierarchy(map, "/Canvas/LevelManagerPanel"));
   EXPECT_EQ(TextOf(map, "/Canvas/LevelManagerPanel/Levels/Level1/Label"), "Level 2");
-  EXPECT_FALSE(Shown(map, "/Canvas/LevelManagerPanel/Levels/Level1/Lock"));
-  EXPECT_TRUE(Shown(run.Dump("loading.json"), "/Canvas/LoadingPanel"));
+  EXPECT_FALSE(ShownInHierarchy(map, "/Canvas/LevelManagerPanel/Levels/Level1/Lock"));
+  EXPECT_TRUE(ShownInHierarchy(run.Dump("loading.json"), "/Canvas/LoadingPanel"));
   const json level = run.Dump("level.json");
   EXPECT_EQ(level["scenes"][0]["name"], "gameplay");
   EXPECT_EQ(level["statics"]["SaveDataManager.CurrentLevel"], 1);
@@ -84,16 +82,16 @@ TEST(MainMenuScenario, TheWelcomeBackRewardPaysForTimeAway) {
   auto first = RunScenario("menu_leave.txt", {"--scene", "1", "--data-dir", data.string(),
                                               "--clock", "2026-03-01T10:00:00Z"});
   ASSERT_EQ(first.status, 0) << first.output;
-  EXPECT_FALSE(Shown(first.Dump("first.json"), "/Canvas/WelcomeBackPanel"));
+  EXPECT_FALSE(ShownInHierarchy(first.Dump("first.json"), "/Canvas/WelcomeBackPanel"));
   auto back = RunScenario("menu_welcome_back.txt", {"--scene", "1", "--data-dir", data.string(),
                                                     "--clock", "2026-03-01T13:00:00Z"});
   ASSERT_EQ(back.status, 0) << back.output;
   const json away = back.Dump("away.json");
-  EXPECT_TRUE(Shown(away, "/Canvas/WelcomeBackPanel"));
+  EXPECT_TRUE(ShownInHierarchy(away, "/Canvas/WelcomeBackPanel"));
   EXPECT_EQ(TextOf(away, "/Canvas/WelcomeBackPanel/Cash"), "49");
   const json collected = back.Dump("collected.json");
-  EXPECT_FALSE(Shown(collected, "/Canvas/WelcomeBackPanel"));
-  EXPECT_TRUE(Shown(collected, "/Canvas/MainMenuePanel"));
+  EXPECT_FALSE(ShownInHierarchy(collected, "/Canvas/WelcomeBackPanel"));
+  EXPECT_TRUE(ShownInHierarchy(collected, "/Canvas/MainMenuePanel"));
   EXPECT_EQ(collected["store"]["totalCash"]["value"], 149.0);
   EXPECT_EQ(TextOf(collected, "/Canvas/CashCounter/TotalCash"), "149");
 }

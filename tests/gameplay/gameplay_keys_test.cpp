@@ -11,15 +11,10 @@ namespace {
 using nlohmann::json;
 using test::FieldOf;
 using test::ObjectAt;
+using test::Shown;
 
 constexpr const char* kRider = "/RiderHorse/Rider";
 constexpr const char* kSeated = "/RiderHorse/Horse/Body/Saddle/Rider";
-
-bool Shown(const json& dump, const std::string& path) {
-  const json object = ObjectAt(dump, path);
-  EXPECT_FALSE(object.is_null()) << path;
-  return !object.is_null() && object["activeSelf"].get<bool>();
-}
 
 bool Running(const json& dump) {
   return FieldOf(ObjectAt(dump, kRider), "AnimalController", "running").get<bool>();

@@ -10,16 +10,11 @@ namespace {
 using nlohmann::json;
 using test::FieldOf;
 using test::ObjectAt;
+using test::Shown;
 
 // Every run starts with the tutorial behind the player, so PLAY opens the play screen.
 test::ScenarioRun Play(const std::string& script) {
   return test::RunScenario(script, test::PracticeArgs({"--pref", "TutorialCompleted=int:1"}));
-}
-
-bool Shown(const json& dump, const std::string& path) {
-  const json object = ObjectAt(dump, path);
-  EXPECT_FALSE(object.is_null()) << path;
-  return !object.is_null() && object["activeSelf"].get<bool>();
 }
 
 std::string TextAt(const json& dump, const std::string& path) {

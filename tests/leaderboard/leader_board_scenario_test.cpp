@@ -16,6 +16,7 @@ namespace {
 using nlohmann::json;
 using test::FieldOf;
 using test::ObjectAt;
+using test::ShownInHierarchy;
 
 constexpr const char* kPlay = "/Canvas/GamePlayPanel/LeaderBoardPanel";
 constexpr const char* kResults = "/Canvas/LeaderBoardLevelCompletePanel";
@@ -26,9 +27,6 @@ std::string Row(const std::string& panel, int id) {
 }
 std::string Label(const json& dump, const std::string& row, const char* child) {
   return FieldOf(ObjectAt(dump, row + "/" + child), "Text", "text");
-}
-bool Shown(const json& dump, const std::string& path) {
-  return ObjectAt(dump, path)["activeInHierarchy"].get<bool>();
 }
 // A row's marker is on, whether or not its panel shows.
 bool On(const json& dump, const std::string& path) {
@@ -81,12 +79,12 @@ TEST(LeaderBoardScenario, RanksTheRaceDuringPlayAndPlaysTheResultsAfterAWin) {
 
   // Before play the panel waits hidden; the board already ranks the authored scores.
   const json startup = run.Dump("startup.json");
-  EXPECT_FALSE(Shown(startup, kPlay));
-  EXPECT_TRUE(Shown(startup, "/LeaderBoard"));
+  EXPECT_FALSE(ShownInHierarchy(startup, kPlay));
+  EXPECT_TRUE(ShownInHierarchy(startup, "/LeaderBoard"));
   EXPECT_EQ(Table(startup)[0], (json{"1", "Luna", "20", "1"}));
   // During play the panel shows, and its rows follow the table as the scores grow.
   const json riding = run.Dump("riding.json"), won = run.Dump("won.json");
-  EXPECT_TRUE(Shown(riding, kPlay));
+  EXPECT_TRUE(ShownInHierarchy(riding, kPlay));
   EXPECT_NE(Table(riding), Table(startup));
   EXPECT_NE(Table(won), Table(riding));
   EXPECT_NE(Standing(won, kPlay), Standing(riding, kPlay));
@@ -97,19 +95,20 @@ TEST(LeaderBoardScenario, RanksTheRaceDuringPlayAndPlaysTheResultsAfterAWin) {
 
   // The RANKS button, shown with the win, opens the results: a frame later the first
   // rank is in place, two seconds later every rank.
-  EXPECT_TRUE(Shown(won, "/Canvas/LevelCompletePanel/LeaderBoardButton"));
+  EXPECT_TRUE(ShownInHierarchy(won, "/Canvas/LevelCompletePanel/LeaderBoardButton"));
   const json first = run.Dump("results_first.json"), results = run.Dump("results.json");
-  EXPECT_TRUE(Shown(results, kResults));
+  EXPECT_TRUE(ShownInHierarchy(results, kResults));
   const std::string leader = Table(first)[0][3];
   EXPECT_EQ(Label(first, Row(kResults, std::stoi(leader)), "Rank"), "1");
-  EXPECT_TRUE(Shown(first, Row(kResults, std::stoi(leader)) + "/FirstPlace/Trophy"));
+  EXPECT_TRUE(ShownInHierarchy(first, Row(kResults, std::stoi(leader)) + "/FirstPlace/Trophy"));
   const std::vector<std::string> standing = Standing(results, kResults);
   for (int k = 0; k < kRacers; ++k)
     EXPECT_EQ(standing[k].substr(0, standing[k].find(' ')), std::to_string(k + 1)) << standing[k];
   for (int id = 0; id < kRacers; ++id) {
     const std::string r = Row(kResults, id);
-    EXPECT_EQ(Shown(results, r + "/FirstPlace/Trophy"), Label(results, r, "Rank") == "1") << id;
-    EXPECT_EQ(Shown(results, r + "/Highlight/Glow"), id == 0) << id;
+    EXPECT_EQ(ShownInHierarchy(results, r + "/FirstPlace/Trophy"), Label(results, r, "Rank") == "1")
+        << id;
+    EXPECT_EQ(ShownInHierarchy(results, r + "/Highlight/Glow"), id == 0) << id;
   }
   // With the player in the lead each of the eight steps says so, and BACK plays the
   // sequence again behind the closing panel: three steps in its half second.
@@ -120,7 +119,7 @@ TEST(LeaderBoardScenario, RanksTheRaceDuringPlayAndPlaysTheResultsAfterAWin) {
        at = log.find("Player is on 1ST POSITION", at + 1))
     ++lines;
   EXPECT_EQ(lines, kRacers + 3);
-  EXPECT_FALSE(Shown(run.Dump("closed.json"), kResults));
+  EXPECT_FALSE(ShownInHierarchy(run.Dump("closed.json"), kResults));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@ namespace {
 using nlohmann::json;
 using test::FieldOf;
 using test::ObjectAt;
+using test::Shown;
 
 constexpr const char* kLevel = "/BrokenStarlightLevel";
 constexpr const char* kHud = "/Canvas/GamePlayPanel/";
@@ -22,11 +23,6 @@ test::ScenarioRun Play(const std::string& script) {
                            test::LevelContentArgs(0, {"--pref", "TutorialCompleted=int:1"}));
 }
 
-bool Shown(const json& dump, const std::string& path) {
-  const json object = ObjectAt(dump, path);
-  EXPECT_FALSE(object.is_null()) << path;
-  return !object.is_null() && object["activeSelf"].get<bool>();
-}
 bool Hud(const json& dump, const std::string& button) {
   return Shown(dump, kHud + button);
 }

@@ -13,6 +13,7 @@ namespace {
 using nlohmann::json;
 using test::FieldOf;
 using test::ObjectAt;
+using test::ShownInHierarchy;
 
 constexpr const char* kLevel = "/PathOfLightLevel";
 constexpr const char* kStory = "/Canvas/CutSceneStoryPanel/CutSceneStoryText";
@@ -25,12 +26,6 @@ test::ScenarioRun Play(const std::string& script) {
 
 std::string In(const std::string& path) {
   return kLevel + path;
-}
-
-bool Shown(const json& dump, const std::string& path) {
-  const json object = ObjectAt(dump, path);
-  EXPECT_FALSE(object.is_null()) << path;
-  return !object.is_null() && object["activeInHierarchy"].get<bool>();
 }
 
 json Script(const json& dump, const std::string& field) {
@@ -55,54 +50,55 @@ bool StoryStartsWith(const json& dump, const std::string& text) {
 // to the horse, then, mounted, to the gate stones; there it rests on the horse.
 void ExpectTheRideToTheGlow(const test::ScenarioRun& run) {
   const json atHorse = run.Dump("at_horse.json");
-  EXPECT_TRUE(Shown(atHorse, "/Canvas/GamePlayPanel/MountButton")) << "the horse offers a ride";
-  EXPECT_FALSE(Shown(atHorse, "/Canvas/GamePlayPanel/DismountButton"));
+  EXPECT_TRUE(ShownInHierarchy(atHorse, "/Canvas/GamePlayPanel/MountButton"))
+      << "the horse offers a ride";
+  EXPECT_FALSE(ShownInHierarchy(atHorse, "/Canvas/GamePlayPanel/DismountButton"));
 
   const json mounted = run.Dump("mounted.json");
   EXPECT_TRUE(Script(mounted, "isMount").get<bool>());
   EXPECT_EQ(Script(mounted, "DestinationTarget"), In("/LevelStartPath/Destination"));
-  EXPECT_TRUE(Shown(mounted, In("/LevelStartPath/Destination/PathLine")));
-  EXPECT_TRUE(Shown(mounted, "/Canvas/GamePlayPanel/DismountButton"));
-  EXPECT_FALSE(Shown(mounted, In("/GlowEdges"))) << "the edges sleep until the gate";
+  EXPECT_TRUE(ShownInHierarchy(mounted, In("/LevelStartPath/Destination/PathLine")));
+  EXPECT_TRUE(ShownInHierarchy(mounted, "/Canvas/GamePlayPanel/DismountButton"));
+  EXPECT_FALSE(ShownInHierarchy(mounted, In("/GlowEdges"))) << "the edges sleep until the gate";
 
   const json onGlow = run.Dump("on_glow.json");
   EXPECT_TRUE(Script(onGlow, "isChecked").get<bool>());
   EXPECT_EQ(Script(onGlow, "DestinationTarget"), "/RiderHorse/Horse/Destination");
-  EXPECT_TRUE(Shown(onGlow, In("/GlowEdges")));
-  EXPECT_TRUE(Shown(onGlow, In("/Sounds/GlowHum")));
-  EXPECT_FALSE(Shown(onGlow, In("/GateZone")));
+  EXPECT_TRUE(ShownInHierarchy(onGlow, In("/GlowEdges")));
+  EXPECT_TRUE(ShownInHierarchy(onGlow, In("/Sounds/GlowHum")));
+  EXPECT_FALSE(ShownInHierarchy(onGlow, In("/GateZone")));
 }
 
 TEST(PathOfLightBot, RidesTheGlowingPathToTheStarCrystalsAndWins) {
   const auto run = Play("bot_path_of_light_win.txt");
   ASSERT_EQ(run.status, 0) << run.output;
   const json startup = run.Dump("startup.json");
-  EXPECT_TRUE(Shown(startup, In("/CutScenes/StartUpCutScene")));
+  EXPECT_TRUE(ShownInHierarchy(startup, In("/CutScenes/StartUpCutScene")));
   EXPECT_TRUE(StoryStartsWith(startup, "Dusk"));
   ExpectTheRideToTheGlow(run);
 
   // Halfway along, the horse is still on the light and nothing has ended.
   const json riding = run.Dump("riding.json");
-  EXPECT_TRUE(Shown(riding, In("/GlowEdges")));
-  EXPECT_FALSE(Shown(riding, In("/CutScenes/LevelFailedCutScene")));
+  EXPECT_TRUE(ShownInHierarchy(riding, In("/GlowEdges")));
+  EXPECT_FALSE(ShownInHierarchy(riding, In("/CutScenes/LevelFailedCutScene")));
   EXPECT_FALSE(Horse(riding, "isKinematic").get<bool>());
   EXPECT_GT(ObjectAt(riding, "/RiderHorse/Horse")["position"][2].get<double>(), 15.0);
 
   const json cut = run.Dump("win_cut.json");
-  EXPECT_TRUE(Shown(cut, In("/CutScenes/LevelCompleteCutScene")));
+  EXPECT_TRUE(ShownInHierarchy(cut, In("/CutScenes/LevelCompleteCutScene")));
   EXPECT_TRUE(StoryStartsWith(cut, "The star"));
   EXPECT_TRUE(Horse(cut, "isKinematic").get<bool>());
   EXPECT_FALSE(Horse(cut, "useGravity").get<bool>());
-  EXPECT_FALSE(Shown(cut, "/Canvas/GamePlayPanel/Joystick"));
-  EXPECT_FALSE(Shown(cut, "/RiderHorse/Horse/Destination/PathLine"));
-  EXPECT_FALSE(Shown(cut, In("/GlowEdges"))) << "the walk off crosses no edge";
-  EXPECT_TRUE(Shown(cut, In("/Sounds/StarChime")));
-  EXPECT_FALSE(Shown(cut, In("/Sounds/GlowHum")));
-  EXPECT_FALSE(Shown(cut, "/Canvas/LevelFailedPanel"));
+  EXPECT_FALSE(ShownInHierarchy(cut, "/Canvas/GamePlayPanel/Joystick"));
+  EXPECT_FALSE(ShownInHierarchy(cut, "/RiderHorse/Horse/Destination/PathLine"));
+  EXPECT_FALSE(ShownInHierarchy(cut, In("/GlowEdges"))) << "the walk off crosses no edge";
+  EXPECT_TRUE(ShownInHierarchy(cut, In("/Sounds/StarChime")));
+  EXPECT_FALSE(ShownInHierarchy(cut, In("/Sounds/GlowHum")));
+  EXPECT_FALSE(ShownInHierarchy(cut, "/Canvas/LevelFailedPanel"));
   EXPECT_FALSE(cut["store"].contains("TotalCompletedLevels"));
 
   const json won = run.Dump("won.json");
-  EXPECT_TRUE(Shown(won, "/Canvas/LevelCompletePanel"));
+  EXPECT_TRUE(ShownInHierarchy(won, "/Canvas/LevelCompletePanel"));
   EXPECT_EQ(won["store"]["TotalCompletedLevels"]["value"], 1);
   EXPECT_EQ(test::CoinsTaken(won, In("/Coins")), 8) << "the coins lie along the way";
   EXPECT_LT(FlatDistance(won, "/RiderHorse/Horse", In("/Waypoint")),
@@ -116,25 +112,26 @@ TEST(PathOfLightBot, RidingOffTheGlowsEdgeFailsAndStoresNothing) {
   ExpectTheRideToTheGlow(run);
 
   const json cut = run.Dump("fail_cut.json");
-  EXPECT_TRUE(Shown(cut, In("/CutScenes/LevelFailedCutScene")));
-  EXPECT_FALSE(Shown(cut, In("/CutScenes/LevelCompleteCutScene")));
+  EXPECT_TRUE(ShownInHierarchy(cut, In("/CutScenes/LevelFailedCutScene")));
+  EXPECT_FALSE(ShownInHierarchy(cut, In("/CutScenes/LevelCompleteCutScene")));
   EXPECT_TRUE(StoryStartsWith(cut, "The glow"));
   EXPECT_TRUE(Horse(cut, "isKinematic").get<bool>());
   EXPECT_TRUE(Horse(cut, "useGravity").get<bool>());
   EXPECT_LT(FlatDistance(cut, "/RiderHorse/Horse", In("/LevelFailedPoint")), 5.0);
-  EXPECT_FALSE(Shown(cut, "/Canvas/GamePlayPanel/Joystick"));
-  EXPECT_FALSE(Shown(cut, In("/GlowEdges")));
-  EXPECT_FALSE(Shown(cut, In("/StarRingZone"))) << "a lost ride cannot be won after all";
-  EXPECT_FALSE(Shown(cut, In("/Sounds/GlowHum")));
+  EXPECT_FALSE(ShownInHierarchy(cut, "/Canvas/GamePlayPanel/Joystick"));
+  EXPECT_FALSE(ShownInHierarchy(cut, In("/GlowEdges")));
+  EXPECT_FALSE(ShownInHierarchy(cut, In("/StarRingZone"))) << "a lost ride cannot be won after all";
+  EXPECT_FALSE(ShownInHierarchy(cut, In("/Sounds/GlowHum")));
 
   const json failed = run.Dump("failed.json");
-  EXPECT_TRUE(Shown(failed, "/Canvas/LevelFailedPanel"));
-  EXPECT_FALSE(Shown(failed, "/Canvas/LevelCompletePanel"));
+  EXPECT_TRUE(ShownInHierarchy(failed, "/Canvas/LevelFailedPanel"));
+  EXPECT_FALSE(ShownInHierarchy(failed, "/Canvas/LevelCompletePanel"));
   EXPECT_FALSE(failed["store"].contains("TotalCompletedLevels"));
   // Only the coins picked up on the way count: a lost level pays no reward.
   EXPECT_EQ(test::CoinsTaken(failed, In("/Coins")), 3) << "the walk to the horse passes three";
   EXPECT_FLOAT_EQ(failed["store"]["totalCash"]["value"].get<float>(), 100 + 3);
-  EXPECT_FALSE(Shown(failed, In("/StarCrystals"))) << "a lost ride gathers no more crystals";
+  EXPECT_FALSE(ShownInHierarchy(failed, In("/StarCrystals")))
+      << "a lost ride gathers no more crystals";
 }
 
 TEST(PathOfLightBot, RidingBesideTheGlowToItsEndWinsNothing) {
@@ -143,13 +140,13 @@ TEST(PathOfLightBot, RidingBesideTheGlowToItsEndWinsNothing) {
   for (const char* name : {"at_end.json", "later.json"}) {
     SCOPED_TRACE(name);
     const json dump = run.Dump(name);
-    EXPECT_TRUE(Shown(dump, In("/GateZone"))) << "the gate was never passed";
+    EXPECT_TRUE(ShownInHierarchy(dump, In("/GateZone"))) << "the gate was never passed";
     EXPECT_FALSE(Script(dump, "isChecked").get<bool>());
-    EXPECT_FALSE(Shown(dump, In("/StarRingZone"))) << "the glow's end sleeps";
-    EXPECT_FALSE(Shown(dump, In("/CutScenes/LevelCompleteCutScene")));
-    EXPECT_FALSE(Shown(dump, In("/CutScenes/LevelFailedCutScene")));
+    EXPECT_FALSE(ShownInHierarchy(dump, In("/StarRingZone"))) << "the glow's end sleeps";
+    EXPECT_FALSE(ShownInHierarchy(dump, In("/CutScenes/LevelCompleteCutScene")));
+    EXPECT_FALSE(ShownInHierarchy(dump, In("/CutScenes/LevelFailedCutScene")));
     EXPECT_FALSE(Horse(dump, "isKinematic").get<bool>()) << "the ride goes on";
-    EXPECT_FALSE(Shown(dump, "/Canvas/LevelCompletePanel"));
+    EXPECT_FALSE(ShownInHierarchy(dump, "/Canvas/LevelCompletePanel"));
     EXPECT_FALSE(dump["store"].contains("TotalCompletedLevels"));
     const json crystals =
         FieldOf(ObjectAt(dump, In("/StarCrystals")), "CollectableController", "AllCollectables");
@@ -187,16 +184,18 @@ TEST(PathOfLightBot, GathersEveryStarCrystalOnTheGlowAndWinsShortOfTheRing) {
           .empty());
   EXPECT_TRUE(ObjectAt(gathered, In("/StarCrystals/Item5")).is_null()) << "a taken crystal is gone";
   EXPECT_EQ(Prompt(gathered), "Every star crystal gathered: the path of light is yours!");
-  EXPECT_FALSE(Shown(gathered, In("/CutScenes/LevelCompleteCutScene"))) << "it waits 2 s";
+  EXPECT_FALSE(ShownInHierarchy(gathered, In("/CutScenes/LevelCompleteCutScene")))
+      << "it waits 2 s";
 
   const json cut = run.Dump("win_cut.json");
-  EXPECT_TRUE(Shown(cut, In("/CutScenes/LevelCompleteCutScene")));
-  EXPECT_TRUE(Shown(cut, In("/StarRingZone"))) << "the horse stands short of the star ring";
+  EXPECT_TRUE(ShownInHierarchy(cut, In("/CutScenes/LevelCompleteCutScene")));
+  EXPECT_TRUE(ShownInHierarchy(cut, In("/StarRingZone")))
+      << "the horse stands short of the star ring";
   EXPECT_FALSE(Horse(cut, "isKinematic").get<bool>()) << "the ring's own win never ran";
 
   const json won = run.Dump("won.json");
-  EXPECT_TRUE(Shown(won, "/Canvas/LevelCompletePanel"));
-  EXPECT_FALSE(Shown(won, "/Canvas/LevelFailedPanel"));
+  EXPECT_TRUE(ShownInHierarchy(won, "/Canvas/LevelCompletePanel"));
+  EXPECT_FALSE(ShownInHierarchy(won, "/Canvas/LevelFailedPanel"));
   EXPECT_EQ(won["store"]["TotalCompletedLevels"]["value"], 1);
   EXPECT_EQ(won["statics"]["SaveDataManager.CurrentLevel"], 1);
   // Every coin of the ride, and the level's reward in shares as they reach the counter.

@@ -13,6 +13,7 @@ namespace {
 using nlohmann::json;
 using test::FieldOf;
 using test::ObjectAt;
+using test::Shown;
 
 constexpr const char* kLevel = "/ShimmeringStreamLevel";
 constexpr const char* kRider = "/RiderHorse/Rider";
@@ -26,12 +27,6 @@ test::ScenarioRun Play(const std::string& script) {
       test::RunScenario(script, test::LevelContentArgs(1, {"--pref", "TutorialCompleted=int:1"}));
   EXPECT_EQ(run.status, 0) << run.output;
   return run;
-}
-
-bool Shown(const json& dump, const std::string& path) {
-  const json object = ObjectAt(dump, path);
-  EXPECT_FALSE(object.is_null()) << path;
-  return !object.is_null() && object["activeSelf"].get<bool>();
 }
 
 std::string In(const std::string& child) {

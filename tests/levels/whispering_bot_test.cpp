@@ -11,6 +11,7 @@
 namespace {
 using nlohmann::json;
 using test::ObjectAt;
+using test::Shown;
 
 constexpr const char* kLevel = "/WhisperingLevel";
 
@@ -18,12 +19,6 @@ test::ScenarioRun Play(const std::string& script) {
   const int row = test::LevelRow("assets/levels/whispering.json");
   return test::RunScenario(script,
                            test::LevelContentArgs(row, {"--pref", "TutorialCompleted=int:1"}));
-}
-
-bool Shown(const json& dump, const std::string& path) {
-  const json object = ObjectAt(dump, path);
-  EXPECT_FALSE(object.is_null()) << path;
-  return !object.is_null() && object["activeSelf"].get<bool>();
 }
 
 bool AnimatorOn(const json& dump, const std::string& path) {

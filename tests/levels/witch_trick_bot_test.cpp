@@ -13,6 +13,7 @@ namespace {
 using nlohmann::json;
 using test::FieldOf;
 using test::ObjectAt;
+using test::Shown;
 
 constexpr const char* kLevel = "/WitchTrickLevel";
 constexpr const char* kRider = "/RiderHorse/Rider";
@@ -26,12 +27,6 @@ test::ScenarioRun Play(const std::string& script) {
 
 std::string At(const std::string& path) {
   return kLevel + std::string("/") + path;
-}
-
-bool Shown(const json& dump, const std::string& path) {
-  const json object = ObjectAt(dump, path);
-  EXPECT_FALSE(object.is_null()) << path;
-  return !object.is_null() && object["activeSelf"].get<bool>();
 }
 
 float Coordinate(const json& dump, const std::string& path, int axis) {

@@ -100,6 +100,22 @@ nlohmann::json ObjectAt(const nlohmann::json& dump, const std::string& path) {
   return nullptr;
 }
 
+namespace {
+bool Active(const nlohmann::json& dump, const std::string& path, const char* flag) {
+  const nlohmann::json object = ObjectAt(dump, path);
+  EXPECT_FALSE(object.is_null()) << "the dump holds no " << path;
+  return !object.is_null() && object[flag].get<bool>();
+}
+}  // namespace
+
+bool Shown(const nlohmann::json& dump, const std::string& path) {
+  return Active(dump, path, "activeSelf");
+}
+
+bool ShownInHierarchy(const nlohmann::json& dump, const std::string& path) {
+  return Active(dump, path, "activeInHierarchy");
+}
+
 nlohmann::json FieldOf(const nlohmann::json& object, const std::string& type,
                        const std::string& field) {
   for (const auto& c : object["components"])

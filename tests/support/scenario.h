@@ -42,6 +42,10 @@ std::string GameExecutable();
 
 // The dumped object at `path`, or null JSON.
 nlohmann::json ObjectAt(const nlohmann::json& dump, const std::string& path);
+// Whether the dumped object at `path` is active by its own flag, or by its own and every
+// parent's; an object the dump does not hold fails the test and reads as hidden.
+bool Shown(const nlohmann::json& dump, const std::string& path);
+bool ShownInHierarchy(const nlohmann::json& dump, const std::string& path);
 // A registered field of the first component of `type` on the dumped object.
 nlohmann::json FieldOf(const nlohmann::json& object, const std::string& type,
                        const std::string& field);
