@@ -18,6 +18,10 @@ struct DownloadedGifFrames {
   std::vector<std::shared_ptr<Sprite>> frames;
 };
 
+// One frame of a GIF as a sprite of its own texture, taking over its pixels (RGBA,
+// width x height, rows top first): drawn pixel for pixel and never wrapped.
+std::shared_ptr<Sprite> GifFrameSprite(int width, int height, std::vector<uint8_t> rgba);
+
 // A GET whose body is decoded on the decode worker. A body that is not a GIF the game
 // can hold (DecodeGif) fails the request as a DataProcessingError.
 std::shared_ptr<HttpRequest> GetGif(const std::string& url);

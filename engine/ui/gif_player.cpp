@@ -1,13 +1,13 @@
 #include "engine/ui/gif_player.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "engine/base/content_error.h"
 #include "engine/base/time.h"
 #include "engine/content/content_library.h"
 #include "engine/platform/gif.h"
 #include "engine/reflect/link_context.h"
+#include "engine/render/gif_download.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/image.h"
@@ -60,15 +60,8 @@ void GifPlayer::Play() {
 // most one picture, never a whole large animation at once.
 const std::shared_ptr<Sprite>& GifPlayer::FrameSprite(int frame) {
   std::shared_ptr<Sprite>& sprite = frames_[frame];
-  if (!sprite) {
-    const GifAnimation::Frame& f = animation_->frames[frame];
-    auto texture = std::make_shared<Texture2D>(animation_->width, animation_->height);
-    std::memcpy(texture->pixels().data(), f.rgba.data(),
-                std::min(texture->pixels().size(), f.rgba.size()));
-    texture->filterMode = FilterMode::Point;
-    texture->wrapMode = TextureWrap::Clamp;
-    sprite = Sprite::Create(texture);
-  }
+  if (!sprite)
+    sprite = GifFrameSprite(animation_->width, animation_->height, animation_->frames[frame].rgba);
   return sprite;
 }
 
